@@ -1,0 +1,226 @@
+// The question files: blocks of five lines in code page 1257, a queue per level rotated one block per question.
+#include "game/QuestionBank.h"
+
+#include "settings/AtomicFile.h"
+#include "settings/Cp1257.h"
+
+#include <cstring>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr char kEndOfFile = 26;
+
+std::string_view UpToEndOfFileMark(std::string_view bytes)
+{
+    return bytes.substr(0, bytes.find(kEndOfFile));
+}
+
+std::string ReadQuestionFile(const fs::path& path, int level)
+{
+    try {
+        if (auto bytes = files::readBytes(path))
+            return std::move(*bytes);
+    } catch (const files::FileError&) {
+    }
+    throw QuestionFileError(level, MissingQuestionFileMessage(level));
+}
+
+
+struct LineCount {
+    std::size_t ends = 0;
+    bool endOfFileMark = false;
+};
+
+// Line ends in b[0..n), with b[n] readable, and whether an end-of-file mark occurs. Counted without branches in
+// byte-wide lanes of 240 bytes so that the compiler can vectorise the loop; a CR at the very end counts as an end.
+#if defined(__GNUC__) && defined(__x86_64__) && defined(__linux__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+LineCount CountLineEnds(const char* b, std::size_t n)
+{
+    LineCount count;
+    unsigned char mark = 0;
+    for (std::size_t base = 0; base < n; base += 240) {
+        const std::size_t m = std::min<std::size_t>(240, n - base);
+        const char* p = b + base;
+        unsigned char lanes = 0;
+        for (std::size_t i = 0; i < m; ++i) {
+            lanes += (p[i] == '\n') | ((p[i] == '\r') & (p[i + 1] != '\n'));
+            mark |= p[i] == kEndOfFile;
+        }
+        count.ends += lanes;
+    }
+    count.endOfFileMark = mark != 0;
+    return count;
+}
+
+// The start-up count reads a file in pieces that stay in the cache, so that each byte comes from memory once.
+std::size_t CountFileLines(const fs::path& path, int level)
+{
+    std::error_code ec;
+    std::ifstream in(path, std::ios::binary);
+    if (!fs::is_regular_file(path, ec) || !in)
+        throw QuestionFileError(level, MissingQuestionFileMessage(level));
+    constexpr std::size_t kPiece = 1 << 15;
+    std::vector<char> buffer(kPiece + 1);
+    std::size_t ends = 0;
+    char last = '\n';
+    while (in) {
+        in.read(buffer.data(), kPiece);
+        if (in.bad())
+            throw QuestionFileError(level, MissingQuestionFileMessage(level));
+        std::string_view piece(buffer.data(), static_cast<std::size_t>(in.gcount()));
+        buffer[piece.size()] = '\0';
+        LineCount count = CountLineEnds(piece.data(), piece.size());
+        if (count.endOfFileMark) {
+            piece = UpToEndOfFileMark(piece);
+            count = CountLineEnds(piece.data(), piece.size());
+        }
+        if (piece.empty())
+            break;
+        // A CR LF split between two pieces was counted at its CR already.
+        ends += count.ends - (last == '\r' && piece.front() == '\n' ? 1 : 0);
+        last = piece.back();
+        if (count.endOfFileMark)
+            break;
+    }
+    return ends + (last != '\n' && last != '\r' ? 1 : 0);
+}
+
+// True when every line end is CR LF, checked without branches.
+bool HasOnlyCrLf(std::string_view bytes)
+{
+    const std::size_t n = bytes.size();
+    if (n == 0)
+        return true;
+    const char* b = bytes.data();
+    unsigned char stray = (b[0] == '\n') | (b[n - 1] == '\r');
+    for (std::size_t i = 0; i + 1 < n; ++i)
+        stray |= (b[i] == '\r') ^ (b[i + 1] == '\n');
+    return stray == 0;
+}
+
+// The file after one rotation, as pieces to be written one after the other. A file of five lines or more
+// written with CR LF throughout (as the game writes them) keeps everything after its first block as it stands;
+// any other file goes through the line moves.
+std::vector<std::string_view> RotatedPieces(std::string_view bytes)
+{
+    static constexpr std::string_view kCrLf = "\r\n";
+    const auto joined = [](const std::vector<std::string_view>& lines, bool finalBreak, std::string_view before) {
+        std::vector<std::string_view> pieces;
+        pieces.reserve(2 * lines.size() + 2);
+        if (!before.empty())
+            pieces.push_back(before);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (i > 0)
+                pieces.push_back(kCrLf);
+            pieces.push_back(lines[i]);
+        }
+        if (finalBreak)
+            pieces.push_back(kCrLf);
+        return pieces;
+    };
+
+    if (HasOnlyCrLf(bytes)) {
+        std::vector<std::string_view> block;
+        std::size_t rest = 0;
+        while (block.size() < 5 && rest < bytes.size()) {
+            const std::size_t lf = bytes.find('\n', rest);
+            const std::size_t lineEnd = lf == std::string_view::npos ? bytes.size() : lf - 1;
+            block.push_back(bytes.substr(rest, lineEnd - rest));
+            rest = lf == std::string_view::npos ? bytes.size() : lf + 1;
+        }
+        if (block.size() == 5) {
+            const bool finalBreak = bytes.back() == '\n';
+            auto pieces = joined({block[0], block[2], block[3], block[4], block[1]}, finalBreak, bytes.substr(rest));
+            if (rest < bytes.size() && !finalBreak)
+                pieces.insert(pieces.begin() + 1, kCrLf);
+            return pieces;
+        }
+    }
+    bool finalBreak = false;
+    auto lines = SplitLines(bytes, finalBreak);
+    RotateQuestionBlock(lines);
+    return joined(lines, finalBreak, {});
+}
+
+} // namespace
+
+fs::path QuestionFilePath(int level)
+{
+    return fs::path("Quests") / (level == 0 ? std::string("Quests.dat") : std::to_string(level) + ".dat");
+}
+
+std::string MissingQuestionFileMessage(int level)
+{
+    const std::string name = QuestionFilePath(level).filename().string();
+    return "Jautājumu failu \"" + name + "\" nevar atrast, vai arī tas ir bojāts" + (level == 0 ? "" : "!");
+}
+
+Answer ParseAnswer(std::string_view line)
+{
+    if (!line.empty() && line.back() == '*')
+        return {std::string(line.substr(0, line.size() - 1)), true};
+    return {std::string(line), false};
+}
+
+std::vector<std::string_view> SplitLines(std::string_view bytes, bool& finalBreak)
+{
+    std::vector<std::string_view> lines;
+    lines.reserve(bytes.size() / 16);
+    const char* const begin = bytes.data();
+    const char* const end = begin + bytes.size();
+    const char* start = begin;
+    for (const char* p = begin; p != end; ++p) {
+        if (*p != '\r' && *p != '\n')
+            continue;
+        lines.emplace_back(start, static_cast<std::size_t>(p - start));
+        if (*p == '\r' && p + 1 != end && p[1] == '\n')
+            ++p;
+        start = p + 1;
+    }
+    finalBreak = start == end && !lines.empty();
+    if (start != end)
+        lines.emplace_back(start, static_cast<std::size_t>(end - start));
+    return lines;
+}
+
+QuestionCountList QuestionBank::CheckAndCount() const
+{
+    QuestionCountList counts{};
+    for (int level = 0; level < kLevelCount; ++level) {
+        const std::size_t lines = CountFileLines(folder_ / QuestionFilePath(level), level);
+        counts[level] = static_cast<std::int32_t>((lines + 4) / 5);
+    }
+    return counts;
+}
+
+void QuestionBank::RotateQuestionFile(unsigned level)
+{
+    if (level >= kLevelCount)
+        return;
+    const int fileLevel = static_cast<int>(level);
+    const fs::path path = folder_ / QuestionFilePath(fileLevel);
+    boundLevel_ = fileLevel;
+
+    const std::string bytes = ReadQuestionFile(path, fileLevel);
+    files::writePiecesAtomically(path, RotatedPieces(bytes));
+}
+
+QuestionBlock QuestionBank::ReadCurrentQuestion() const
+{
+    QuestionBlock block;
+    if (!boundLevel_)
+        return block;
+    const std::string bytes = ReadQuestionFile(folder_ / QuestionFilePath(*boundLevel_), *boundLevel_);
+    bool finalBreak = false;
+    const auto lines = SplitLines(UpToEndOfFileMark(bytes), finalBreak);
+    const auto line = [&lines](std::size_t i) { return i < lines.size() ? cp1257::toUtf8(lines[i]) : std::string(); };
+    block.question = line(0);
+    for (std::size_t i = 0; i < 4; ++i)
+        block.answers[i] = line(i + 1);
+    return block;
+}

@@ -1,0 +1,87 @@
+// The fifteen question files: the start-up check and count, the rotation that brings a level's next question
+// to the front, and the reading of that question.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+constexpr int kLevelCount = 15;
+
+using QuestionCountList = std::array<std::int32_t, kLevelCount>;
+
+// A question file missing or damaged; what() is the message the player sees.
+class QuestionFileError : public std::runtime_error {
+public:
+    QuestionFileError(int level, const std::string& message) : std::runtime_error(message), level(level) {}
+    int level;
+};
+
+// "Quests/Quests.dat" for level 0, "Quests/<k>.dat" for the others.
+std::filesystem::path QuestionFilePath(int level);
+std::string MissingQuestionFileMessage(int level);
+
+// Lines of one question block as the game shows them: the question and the answers A to D.
+struct QuestionBlock {
+    std::string question;
+    std::array<std::string, 4> answers;
+};
+
+// Only an answer's last character is looked at: a final "*" marks it right and is not part of its text.
+struct Answer {
+    std::string text;
+    bool right = false;
+};
+Answer ParseAnswer(std::string_view line);
+
+// Five moves of the first line, each to the given index of the list it leaves behind; for five lines or more
+// the first block ends up last with its first answer moved behind the other three.
+template <class Line>
+void RotateQuestionBlock(std::vector<Line>& lines);
+
+// The question files under one folder (the current directory in the game).
+class QuestionBank {
+public:
+    explicit QuestionBank(std::filesystem::path folder = ".") : folder_(std::move(folder)) {}
+
+    // Counts the blocks of every file, in level order. Throws QuestionFileError for the first file that is
+    // missing or cannot be read.
+    QuestionCountList CheckAndCount() const;
+
+    // Moves the level's first block to the end of its file and binds the bank to that file; does nothing for
+    // levels beyond the last file. Throws QuestionFileError (missing) or files::FileError (cannot be written),
+    // leaving the file untouched.
+    void RotateQuestionFile(unsigned level);
+
+    // The block at the front of the file rotated last; lines that are not there read as empty.
+    // Throws QuestionFileError when that file has gone or cannot be read.
+    QuestionBlock ReadCurrentQuestion() const;
+
+private:
+    std::filesystem::path folder_;
+    std::optional<int> boundLevel_;
+};
+
+// Splits raw file bytes into lines without their ends; `finalBreak` tells whether the last line had one.
+std::vector<std::string_view> SplitLines(std::string_view bytes, bool& finalBreak);
+
+template <class Line>
+void RotateQuestionBlock(std::vector<Line>& lines)
+{
+    const auto moveFirstTo = [&lines](std::ptrdiff_t target) {
+        // A one-line list has no index n - 2; keeping the line beats losing it.
+        if (target <= 0 || lines.empty())
+            return;
+        std::rotate(lines.begin(), lines.begin() + 1, lines.begin() + target + 1);
+    };
+    for (int step = 0; step < 5; ++step) {
+        const auto n = static_cast<std::ptrdiff_t>(lines.size());
+        moveFirstTo(step < 2 ? n - 1 : n - 2);
+    }
+}

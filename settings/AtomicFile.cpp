@@ -1,0 +1,78 @@
+// Whole-file reads and rewrites through a temporary file renamed over the original.
+#include "AtomicFile.h"
+
+#include <cstdio>
+#include <fstream>
+#include <random>
+#include <system_error>
+
+namespace files {
+namespace fs = std::filesystem;
+
+std::optional<std::string> readBytes(const fs::path& path)
+{
+    std::error_code ec;
+    const auto status = fs::status(path, ec);
+    if (!fs::exists(status))
+        return std::nullopt;
+    if (fs::is_directory(status))
+        throw FileError("\"" + path.string() + "\" is a folder, not a file");
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    if (!in)
+        throw FileError("Cannot read \"" + path.string() + "\"");
+    const std::streamoff size = in.tellg();
+    std::string bytes(size > 0 ? static_cast<std::size_t>(size) : 0, '\0');
+    in.seekg(0);
+    if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size())))
+        throw FileError("Cannot read \"" + path.string() + "\"");
+    return bytes;
+}
+
+void writeBytesAtomically(const fs::path& path, const std::string& bytes)
+{
+    writePiecesAtomically(path, {bytes});
+}
+
+void writePiecesAtomically(const fs::path& path, const std::vector<std::string_view>& pieces)
+{
+    const auto fail = [&] { return FileError("Unable to write to " + path.string()); };
+    std::error_code ec;
+    if (fs::is_directory(path, ec))
+        throw fail();
+    // A read-only file or folder is refused even to an administrator, who could otherwise write through it.
+    const auto readOnly = [&](const fs::path& p) {
+        const auto st = fs::status(p, ec);
+        return !ec && fs::exists(st) && (st.permissions() & fs::perms::owner_write) == fs::perms::none;
+    };
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    if (readOnly(path) || readOnly(folder))
+        throw fail();
+
+    std::random_device seed;
+    fs::path temp = path;
+    temp += ".tmp" + std::to_string(seed() % 1000000);
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        if (!out)
+            throw fail();
+        for (const std::string_view piece : pieces)
+            out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
+        out.flush();
+        if (!out) {
+            out.close();
+            fs::remove(temp, ec);
+            throw fail();
+        }
+    }
+    // The rewrite keeps the file's permissions, which a fresh temporary file would otherwise replace.
+    const auto original = fs::status(path, ec);
+    if (!ec && fs::exists(original))
+        fs::permissions(temp, original.permissions(), ec);
+    fs::rename(temp, path, ec);
+    if (ec) {
+        fs::remove(temp, ec);
+        throw fail();
+    }
+}
+
+} // namespace files

@@ -1,0 +1,29 @@
+// Whole-file reads and crash-safe rewrites: a rewrite goes to a temporary file in the same folder and is
+// renamed over the original, so a crash, a kill or a full disk leaves the old file or the new one, never half.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace files {
+
+// A file that exists but could not be read, or could not be written.
+class FileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The file's bytes; nothing when it does not exist. Throws FileError when it exists but cannot be read.
+std::optional<std::string> readBytes(const std::filesystem::path& path);
+
+// Replaces the file's contents with `bytes` (creating it if need be). Throws FileError, leaving the old file.
+void writeBytesAtomically(const std::filesystem::path& path, const std::string& bytes);
+
+// The same for contents given in pieces, which spares joining a large file in memory first.
+void writePiecesAtomically(const std::filesystem::path& path, const std::vector<std::string_view>& pieces);
+
+} // namespace files

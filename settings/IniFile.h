@@ -1,0 +1,33 @@
+// The settings file: sections of "key=value" lines in code page 1257, read and written one value at a time.
+#pragma once
+
+#include "settings/AtomicFile.h"
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+// One object serves one operation; nothing is cached, so each read sees every write made before it.
+// Section and key names compare without regard to case. Text is UTF-8 here and code page 1257 in the file.
+class IniFile {
+public:
+    explicit IniFile(std::filesystem::path path);
+
+    // "Game.ini" in the current directory of this moment, found without regard to case.
+    static IniFile game();
+
+    const std::filesystem::path& path() const { return path_; }
+
+    // Reads never throw: a missing, unreadable or garbled file gives the caller's default.
+    std::string ReadString(std::string_view section, std::string_view key, std::string_view def) const;
+    int ReadInteger(std::string_view section, std::string_view key, int def) const;
+    bool ReadBool(std::string_view section, std::string_view key, bool def) const;
+
+    // Each write reaches the file at once. Throws files::FileError "Unable to write to <path>" when refused.
+    void WriteString(std::string_view section, std::string_view key, std::string_view value);
+    void WriteInteger(std::string_view section, std::string_view key, int value);
+    void WriteBool(std::string_view section, std::string_view key, bool value);
+
+private:
+    std::filesystem::path path_;
+};

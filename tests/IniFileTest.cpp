@@ -1,0 +1,346 @@
+// The settings file: how values are found and read, that a write changes only its own value, and that a
+// refused or unreadable file gives the reader's default or the write error, never a lost or changed file.
+#include "settings/IniFile.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <fstream>
+#include <functional>
+#include <random>
+#include <set>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class IniFileTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        root = fs::temp_directory_path() / ("velmora-ini-" + std::to_string(std::random_device()()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root);
+        fs::create_directories(root);
+    }
+    void TearDown() override
+    {
+        std::error_code ec;
+        fs::permissions(root, fs::perms::owner_all, fs::perm_options::add, ec);
+        fs::remove_all(root, ec);
+    }
+    void put(const std::string& bytes) { std::ofstream(file(), std::ios::binary) << bytes; }
+    std::string bytes() const { return files::readBytes(file()).value_or("<missing>"); }
+    fs::path file() const { return root / "Game.ini"; }
+    IniFile ini() const { return IniFile(file()); }
+    std::set<fs::path> listing() const
+    {
+        std::set<fs::path> names;
+        for (const auto& e : fs::directory_iterator(root))
+            names.insert(e.path().filename());
+        return names;
+    }
+
+    fs::path root;
+};
+
+std::string Replaced(std::string s, const std::string& from, const std::string& to)
+{
+    const auto at = s.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return s.replace(at, from.size(), to);
+}
+
+} // namespace
+
+// Every type reads back what was written; the first write creates the file with CR LF lines.
+TEST_F(IniFileTest, WritesCreateTheFileAndReadBack)
+{
+    IniFile f = ini();
+    EXPECT_EQ(f.ReadString("User", "U2", "none"), "none");
+    f.WriteString("User", "U2", "Anna");
+    EXPECT_EQ(bytes(), "[User]\r\nU2=Anna\r\n");
+
+    f.WriteInteger("Label", "QuestColor", -2147483643);
+    f.WriteInteger("Label", "Min", INT_MIN);
+    f.WriteInteger("Label", "Max", INT_MAX);
+    f.WriteBool("Taims", "Seek", true);
+    f.WriteBool("Taims", "Kad", false);
+    EXPECT_EQ(bytes(), "[User]\r\nU2=Anna\r\n"
+                       "\r\n[Label]\r\nQuestColor=-2147483643\r\nMin=-2147483648\r\nMax=2147483647\r\n"
+                       "\r\n[Taims]\r\nSeek=1\r\nKad=0\r\n");
+
+    const IniFile again = ini();
+    EXPECT_EQ(again.ReadString("User", "U2", ""), "Anna");
+    EXPECT_EQ(again.ReadInteger("Label", "QuestColor", 0), -2147483643);
+    EXPECT_EQ(again.ReadInteger("Label", "Min", 0), INT_MIN);
+    EXPECT_EQ(again.ReadInteger("Label", "Max", 0), INT_MAX);
+    EXPECT_TRUE(again.ReadBool("Taims", "Seek", false));
+    EXPECT_FALSE(again.ReadBool("Taims", "Kad", true));
+}
+
+// "User" and "user" are one section and "Punkti3" and "punkti3" one key, Latvian capitals included.
+TEST_F(IniFileTest, NamesCompareWithoutRegardToCase)
+{
+    IniFile f = ini();
+    f.WriteInteger("User", "Punkti3", 1000);
+    f.WriteInteger("user", "punkti3", 32000);
+    f.WriteString("Ēdiens", "Ņam", "zupa");
+    f.WriteString("ēDIENS", "ņAM", "maize");
+    EXPECT_EQ(bytes(), "[User]\r\nPunkti3=32000\r\n\r\n[\xC7" "diens]\r\n\xD2" "am=maize\r\n");
+    EXPECT_EQ(f.ReadInteger("USER", "PUNKTI3", 0), 32000);
+    EXPECT_EQ(f.ReadString("ĒDIENS", "ņam", ""), "maize");
+}
+
+TEST_F(IniFileTest, FindsValuesAsTheFileLaysThemOut)
+{
+    put("orphan=before any section\r\n"
+        "; [User] in a comment\r\n"
+        "  [ User ]  \r\n"
+        "  U2  =  Anna Liepa  \r\n"
+        ";Vieta1=commented out\r\n"
+        "Vieta1=first\r\n"
+        "Vieta1=second\r\n"
+        "Vieta2=\r\n"
+        "no equals sign\r\n"
+        "[Phone]\n"
+        "V1=lf\n"
+        "[Track]\r"
+        "Position=cr\r"
+        "[User]\r\n"
+        "Vieta3=in a second User section\r\n"
+        "[Clock]\r\n"
+        "LabelSize=last line");
+    const struct {
+        const char* section;
+        const char* key;
+        std::string expected;
+    } cases[] = {
+        {"User", "U2", "Anna Liepa"},
+        {"User", "Vieta1", "first"},
+        {"User", "Vieta2", ""},
+        {"User", "Vieta3", "default"},
+        {"User", "orphan", "default"},
+        {"User", "no equals sign", "default"},
+        {"Phone", "V1", "lf"},
+        {"Track", "Position", "cr"},
+        {"Clock", "LabelSize", "last line"},
+        {"Nauda", "1", "default"},
+        {"", "orphan", "default"},
+    };
+    const IniFile f = ini();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.section) + "/" + c.key);
+        EXPECT_EQ(f.ReadString(c.section, c.key, "default"), c.expected);
+    }
+}
+
+TEST_F(IniFileTest, ReadsAtMost2047CharactersOfAValue)
+{
+    const std::string exact(2047, 'a');
+    put("[User]\r\nExact=" + exact + "\r\nLong=  " + std::string(2047, 'b') + "cut\r\n");
+    EXPECT_EQ(ini().ReadString("User", "Exact", ""), exact);
+    EXPECT_EQ(ini().ReadString("User", "Long", ""), std::string(2047, 'b'));
+}
+
+TEST_F(IniFileTest, ReadsIntegersInDecimalOrHexadecimal)
+{
+    const std::pair<std::string, int> cases[] = {
+        {"0x3E8", 1000},      {"0X3e8", 1000},  {"$3E8", 1000},        {"$ff", 255},
+        {"-5", -5},           {"+5", 5},        {"007", 7},            {" 12 ", 12},
+        {"2147483647", INT_MAX}, {"-2147483648", INT_MIN},            {"$FFFFFFFF", -1},
+        {"$000000010", 16},   {"0x0", 0},
+        {"0x", 42},           {"$", 42},        {"-", 42},             {"", 42},
+        {"abc", 42},          {"12abc", 42},    {"1 2", 42},           {"3E8", 42},
+        {"99999999999", 42},  {"2147483648", 42}, {"-2147483649", 42}, {"$100000000", 42},
+        {"-$10", 42},         {"0x-5", 42},     {"x10", 42},           {"1.5", 42},
+    };
+    for (const auto& [value, expected] : cases) {
+        SCOPED_TRACE("\"" + value + "\"");
+        put("[User]\r\nPunkti1=" + value + "\r\n");
+        EXPECT_EQ(ini().ReadInteger("User", "Punkti1", 42), expected);
+    }
+}
+
+// A boolean is an integer read with 1 or 0 as the default: any number but 0 is true, a word is the default.
+TEST_F(IniFileTest, ReadsBooleansAsIntegers)
+{
+    const struct {
+        std::string value;
+        bool def;
+        bool expected;
+    } cases[] = {
+        {"1", false, true},   {"2", false, true},  {"-1", false, true}, {"0x10", false, true},
+        {"0", true, false},   {"$0", true, false},
+        {"yes", true, true},  {"yes", false, false}, {"true", false, false}, {"", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("\"" + c.value + "\" default " + (c.def ? "true" : "false"));
+        put("[Track]\r\nDisabled=" + c.value + "\r\n");
+        EXPECT_EQ(ini().ReadBool("Track", "Disabled", c.def), c.expected);
+    }
+    EXPECT_TRUE(ini().ReadBool("Track", "Absent", true));
+    EXPECT_FALSE(ini().ReadBool("Track", "Absent", false));
+}
+
+// A write changes the bytes of its one value or adds one line; comments, blank lines, line breaks, other
+// sections, bytes the code page leaves undefined and the file's permissions stay as they were.
+TEST_F(IniFileTest, AWriteLeavesTheRestOfTheFileByteForByte)
+{
+    const std::string base = "; Velmora \xA1\xA5 settings\r\n"
+                             "orphan=1\r\n"
+                             "\r\n"
+                             "[Label]\r\n"
+                             "QuestColor = 255  \r\n"
+                             "; kept\r\n"
+                             "QuestTextSize=14\n"
+                             "\r\n"
+                             "\r\n"
+                             "  [ User ]  \r"
+                             "U2=J\xE2nis\r\n"
+                             "Vieta1=x";
+    const struct {
+        const char* what;
+        std::function<void(IniFile&)> write;
+        std::string expected;
+    } cases[] = {
+        {"replaces a value in place", [](IniFile& f) { f.WriteInteger("label", "questcolor", 65535); },
+         Replaced(base, "QuestColor = 255  ", "QuestColor = 65535  ")},
+        {"adds a key after the section's last entry",
+         [](IniFile& f) { f.WriteString("Label", "Answ1Color", "0"); },
+         Replaced(base, "QuestTextSize=14\n", "QuestTextSize=14\nAnsw1Color=0\r\n")},
+        {"adds a key after a last line without a break",
+         [](IniFile& f) { f.WriteString("User", "Vieta2", "Anna"); }, base + "\r\nVieta2=Anna\r\n"},
+        {"adds a section at the end", [](IniFile& f) { f.WriteBool("Skrej", "No", true); },
+         base + "\r\n\r\n[Skrej]\r\nNo=1\r\n"},
+        {"writes Latvian text in the code page",
+         [](IniFile& f) { f.WriteString("USER", "u2", "Jānis Bērziņš"); },
+         Replaced(base, "U2=J\xE2nis\r\n", "U2=J\xE2nis B\xE7rzi\xF2\xF0\r\n")},
+        {"does not take an entry before the sections for a section's",
+         [](IniFile& f) { f.WriteString("Label", "orphan", "2"); },
+         Replaced(base, "QuestTextSize=14\n", "QuestTextSize=14\norphan=2\r\n")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        put(base);
+        const auto mode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+        fs::permissions(file(), mode);
+        IniFile f = ini();
+        c.write(f);
+        EXPECT_EQ(bytes(), c.expected);
+        EXPECT_EQ(fs::status(file()).permissions(), mode);
+    }
+}
+
+TEST_F(IniFileTest, TextSurvivesInTheCodePage)
+{
+    IniFile f = ini();
+    f.WriteString("User", "Vieta1", "Dzēsts");
+    f.WriteString("User", "U2", "  Jānis Bērziņš  ");
+    f.WriteString("User", "Vieta2", "Жанна");
+    // A value is one line: its line breaks become blanks instead of starting a forged entry.
+    f.WriteString("User", "Vieta3", "a\r\nPunkti1=999\nb");
+    EXPECT_EQ(bytes(), "[User]\r\nVieta1=Dz\xE7sts\r\nU2=  J\xE2nis B\xE7rzi\xF2\xF0  \r\nVieta2=?????\r\n"
+                       "Vieta3=a  Punkti1=999 b\r\n");
+    EXPECT_EQ(f.ReadString("User", "Vieta1", ""), "Dzēsts");
+    EXPECT_EQ(f.ReadString("User", "U2", ""), "Jānis Bērziņš");
+    EXPECT_EQ(f.ReadString("User", "Vieta2", ""), "?????");
+    EXPECT_EQ(f.ReadInteger("User", "Punkti1", 7), 7);
+}
+
+// The game's file is "Game.ini" in the current directory of the moment, whatever the case of its name.
+TEST_F(IniFileTest, GameFindsTheFileWithoutRegardToCase)
+{
+    struct Restore {
+        fs::path folder = fs::current_path();
+        ~Restore() { fs::current_path(folder); }
+    } restore;
+    fs::current_path(root);
+
+    EXPECT_EQ(IniFile::game().path(), root / "Game.ini");
+
+    std::ofstream(root / "game.ini", std::ios::binary) << "[Track]\r\nPosition=30\r\n";
+    IniFile f = IniFile::game();
+    EXPECT_EQ(f.path(), root / "game.ini");
+    EXPECT_EQ(f.ReadInteger("Track", "Position", 10), 30);
+    f.WriteInteger("Track", "Position", 40);
+    EXPECT_EQ(listing(), std::set<fs::path>{"game.ini"});
+    EXPECT_EQ(IniFile::game().ReadInteger("Track", "Position", 10), 40);
+
+    const fs::path other = root / "other";
+    fs::create_directory(other);
+    fs::current_path(other);
+    EXPECT_EQ(IniFile::game().path(), other / "Game.ini");
+}
+
+// Reads give the default and never throw; a refused write throws the message shown to the player and leaves
+// the file and its folder as they were.
+TEST_F(IniFileTest, TroubleGivesTheDefaultOrTheWriteError)
+{
+    const std::string plain = "[User]\r\nU2=Anna\r\n";
+    std::string garbage;
+    std::mt19937 random(1257);
+    for (int i = 0; i < 4096; ++i)
+        garbage += static_cast<char>(random() % 256);
+    const std::string huge = "[User]\r\nU2=" + std::string(10'000'000, 'x');
+
+    const struct {
+        const char* what;
+        std::function<void(const fs::path&)> setUp;
+        fs::path file; // relative to the test's folder
+        std::string expectedRead;
+        bool writeRefused;
+    } cases[] = {
+        {"read-only folder", [&](const fs::path& p) {
+             std::ofstream(p, std::ios::binary) << plain;
+             fs::permissions(p.parent_path(), fs::perms::owner_write, fs::perm_options::remove);
+         }, "Game.ini", "Anna", true},
+        {"read-only file", [&](const fs::path& p) {
+             std::ofstream(p, std::ios::binary) << plain;
+             fs::permissions(p, fs::perms::owner_read);
+         }, "Game.ini", "Anna", true},
+        {"folder in place of the file", [](const fs::path& p) { fs::create_directory(p); },
+         "Game.ini", "default", true},
+        {"missing folder", [](const fs::path&) {}, "absent/Game.ini", "default", true},
+        {"binary garbage", [&](const fs::path& p) { std::ofstream(p, std::ios::binary) << garbage; },
+         "Game.ini", "default", false},
+        {"a 10 MB line", [&](const fs::path& p) { std::ofstream(p, std::ios::binary) << huge; },
+         "Game.ini", std::string(2047, 'x'), false},
+        {"missing section", [&](const fs::path& p) {
+             std::ofstream(p, std::ios::binary) << "[Phone]\r\nV1=Anna\r\n";
+         }, "Game.ini", "default", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        const fs::path path = root / c.file;
+        c.setUp(path);
+        const auto before = fs::is_regular_file(path) ? files::readBytes(path) : std::nullopt;
+        const auto folderBefore = listing();
+
+        IniFile f(path);
+        EXPECT_EQ(f.ReadString("User", "U2", "default"), c.expectedRead);
+        EXPECT_EQ(f.ReadInteger("User", "Punkti1", -7), -7);
+
+        if (c.writeRefused) {
+            try {
+                f.WriteInteger("User", "Punkti1", 1000);
+                ADD_FAILURE() << "the write was not refused";
+            } catch (const files::FileError& e) {
+                EXPECT_EQ(std::string(e.what()), "Unable to write to " + path.string());
+            }
+            if (before) {
+                EXPECT_EQ(files::readBytes(path), before);
+            }
+            EXPECT_EQ(listing(), folderBefore);
+        } else {
+            f.WriteInteger("User", "Punkti1", 1000);
+            EXPECT_EQ(f.ReadInteger("User", "Punkti1", -7), 1000);
+            EXPECT_EQ(f.ReadString("User", "U2", "default"), c.expectedRead);
+            const auto after = files::readBytes(path);
+            ASSERT_TRUE(after && before);
+            EXPECT_EQ(after->substr(0, before->size()), *before);
+        }
+    }
+}

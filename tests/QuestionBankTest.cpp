@@ -1,0 +1,215 @@
+// The question files: rotation order, counting, reading, and that no byte or file is ever lost.
+#include "game/QuestionBank.h"
+#include "settings/AtomicFile.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <random>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class QuestionFolder : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        root = fs::temp_directory_path() / ("velmora-bank-" + std::to_string(std::random_device()()) + "-" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root);
+        fs::create_directories(root / "Quests");
+    }
+    void TearDown() override
+    {
+        fs::permissions(root / "Quests", fs::perms::owner_all, fs::perm_options::add);
+        fs::remove_all(root);
+    }
+    void write(int level, const std::string& bytes)
+    {
+        std::ofstream(root / QuestionFilePath(level), std::ios::binary) << bytes;
+    }
+    std::string read(int level) { return *files::readBytes(root / QuestionFilePath(level)); }
+    void writeAll(const std::string& bytes)
+    {
+        for (int level = 0; level < kLevelCount; ++level)
+            write(level, bytes);
+    }
+    fs::path root;
+};
+
+std::vector<std::string> Rotated(std::vector<std::string> lines)
+{
+    RotateQuestionBlock(lines);
+    return lines;
+}
+
+} // namespace
+
+TEST(RotateQuestionBlock, MovesTheFirstBlockLastWithItsFirstAnswerLast)
+{
+    using L = std::vector<std::string>;
+    const std::vector<std::pair<L, L>> cases = {
+        {{}, {}},
+        {{"L1"}, {"L1"}},
+        {{"L1", "L2"}, {"L1", "L2"}},
+        {{"L1", "L2", "L3"}, {"L1", "L3", "L2"}},
+        {{"L1", "L2", "L3", "L4"}, {"L3", "L4", "L1", "L2"}},
+        {{"Q", "a1", "a2", "a3", "a4"}, {"Q", "a2", "a3", "a4", "a1"}},
+        {{"Q1", "a1", "a2*", "a3", "a4", "Q2", "b1", "b2", "b3*", "b4"},
+         {"Q2", "b1", "b2", "b3*", "b4", "Q1", "a2*", "a3", "a4", "a1"}},
+    };
+    for (const auto& [before, after] : cases)
+        EXPECT_EQ(Rotated(before), after) << before.size() << " lines";
+}
+
+TEST_F(QuestionFolder, RotatingTwoBlocksTwiceMovesEveryAnswerOnePlaceUp)
+{
+    write(3, "Q1\r\na1\r\na2*\r\na3\r\na4\r\nQ2\r\nb1\r\nb2\r\nb3*\r\nb4\r\n");
+    QuestionBank bank(root);
+
+    bank.RotateQuestionFile(3);
+    const QuestionBlock shown = bank.ReadCurrentQuestion();
+    EXPECT_EQ(shown.question, "Q2");
+    EXPECT_EQ(shown.answers, (std::array<std::string, 4>{"b1", "b2", "b3*", "b4"}));
+
+    bank.RotateQuestionFile(3);
+    EXPECT_EQ(read(3), "Q1\r\na2*\r\na3\r\na4\r\na1\r\nQ2\r\nb2\r\nb3*\r\nb4\r\nb1\r\n");
+    EXPECT_EQ(bank.ReadCurrentQuestion().answers[0], "a2*");
+}
+
+TEST_F(QuestionFolder, RotationWritesCrLfAndKeepsTheFinalBreakAsFound)
+{
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"Q\na1\na2\na3\na4*\n", "Q\r\na2\r\na3\r\na4*\r\na1\r\n"},
+        {"Q\ra1\ra2\ra3\ra4*", "Q\r\na2\r\na3\r\na4*\r\na1"},
+        {"Q\r\na1\r\na2\r\na3\r\na4*", "Q\r\na2\r\na3\r\na4*\r\na1"},
+        {"only line\r\n", "only line\r\n"},
+        {"only line", "only line"},
+        {"", ""},
+    };
+    QuestionBank bank(root);
+    for (const auto& [before, after] : cases) {
+        write(0, before);
+        bank.RotateQuestionFile(0);
+        EXPECT_EQ(read(0), after) << before;
+    }
+}
+
+TEST_F(QuestionFolder, RotationNeverChangesTheBytesOfALine)
+{
+    // 0x81 and 0x98 are undefined in the code page; 0x1A would end the file for a reader; the long line is
+    // far beyond any line buffer.
+    const std::string odd = std::string("Q \x81\x98\x1A\xE2\xFE end") + std::string(10000, 'x');
+    const std::string file = odd + "\r\na1\r\na2*\r\na3\r\na4\r\nQ2\r\nb1*\r\nb2\r\nb3\r\nb4\r\n";
+    write(5, file);
+    QuestionBank bank(root);
+    for (int i = 0; i < 8; ++i)
+        bank.RotateQuestionFile(5);
+    EXPECT_EQ(read(5), file);
+}
+
+TEST_F(QuestionFolder, LevelsBeyondTheLastFileRotateNothingAndKeepTheBinding)
+{
+    write(14, "Q\r\na\r\nb*\r\nc\r\nd\r\n");
+    QuestionBank bank(root);
+    bank.RotateQuestionFile(14);
+    bank.RotateQuestionFile(15);
+    EXPECT_EQ(read(14), "Q\r\nb*\r\nc\r\nd\r\na\r\n");
+    EXPECT_EQ(bank.ReadCurrentQuestion().question, "Q");
+}
+
+TEST_F(QuestionFolder, CountsFiveLineStepsUpToTheEndOfFileMark)
+{
+    const std::vector<std::pair<std::string, int>> cases = {
+        {"", 0},
+        {"1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n", 2},
+        {"1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n", 2},
+        {"1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n\r\n", 3},
+        {"1\n2\r3\r\n4\n5\n6", 2},
+        {"1\r\n2\r\n3\r\n4\r\n5\r\n\x1A" "6\r\n7\r\n", 1},
+    };
+    for (const auto& [bytes, blocks] : cases) {
+        writeAll(bytes);
+        const QuestionCountList counts = QuestionBank(root).CheckAndCount();
+        EXPECT_EQ(counts[0], blocks) << bytes;
+        EXPECT_EQ(counts[14], blocks) << bytes;
+    }
+}
+
+TEST_F(QuestionFolder, TheFirstMissingOrUnreadableFileIsReportedByItsMessage)
+{
+    writeAll("Q\r\na*\r\nb\r\nc\r\nd\r\n");
+    QuestionBank bank(root);
+    const auto message = [&bank]() -> std::string {
+        try {
+            bank.CheckAndCount();
+        } catch (const QuestionFileError& e) {
+            return e.what();
+        }
+        return "no error";
+    };
+
+    fs::remove(root / QuestionFilePath(14));
+    EXPECT_EQ(message(), "Jautājumu failu \"14.dat\" nevar atrast, vai arī tas ir bojāts!");
+    fs::remove(root / QuestionFilePath(7));
+    fs::create_directory(root / QuestionFilePath(7));
+    EXPECT_EQ(message(), "Jautājumu failu \"7.dat\" nevar atrast, vai arī tas ir bojāts!");
+    fs::remove(root / QuestionFilePath(0));
+    EXPECT_EQ(message(), "Jautājumu failu \"Quests.dat\" nevar atrast, vai arī tas ir bojāts");
+}
+
+TEST_F(QuestionFolder, AFileThatCannotBeRewrittenIsLeftAsItWas)
+{
+    const std::string file = "Q1\r\na\r\nb*\r\nc\r\nd\r\nQ2\r\na\r\nb*\r\nc\r\nd\r\n";
+    write(2, file);
+    fs::permissions(root / "Quests", fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    QuestionBank bank(root);
+    EXPECT_THROW(bank.RotateQuestionFile(2), files::FileError);
+    EXPECT_EQ(read(2), file);
+
+    EXPECT_THROW(bank.RotateQuestionFile(9), QuestionFileError);
+}
+
+TEST_F(QuestionFolder, AStrayLineShiftsEveryLaterBlockAndMissingLinesReadEmpty)
+{
+    write(1, "Q1\r\na1\r\na2*\r\na3\r\na4\r\n\r\nQ2\r\nb1\r\nb2*\r\nb3\r\nb4\r\n");
+    QuestionBank bank(root);
+    bank.RotateQuestionFile(1);
+    const QuestionBlock shifted = bank.ReadCurrentQuestion();
+    EXPECT_EQ(shifted.question, "");
+    EXPECT_EQ(shifted.answers, (std::array<std::string, 4>{"Q2", "b1", "b2*", "b3"}));
+
+    write(1, "Q\x1A\r\nhidden");
+    bank.RotateQuestionFile(1);
+    const QuestionBlock cut = bank.ReadCurrentQuestion();
+    EXPECT_EQ(cut.question, "Q");
+    EXPECT_EQ(cut.answers[3], "");
+}
+
+TEST(ParseAnswer, OnlyTheLastCharacterMarksTheRightAnswer)
+{
+    const std::vector<std::tuple<std::string, std::string, bool>> cases = {
+        {"Rīga*", "Rīga", true},
+        {"Rīga* ", "Rīga* ", false},
+        {"Rīga**", "Rīga*", true},
+        {"*", "", true},
+        {"", "", false},
+    };
+    for (const auto& [line, text, right] : cases) {
+        const Answer answer = ParseAnswer(line);
+        EXPECT_EQ(answer.text, text) << line;
+        EXPECT_EQ(answer.right, right) << line;
+    }
+}
+
+TEST_F(QuestionFolder, ReadsTheQuestionInTheBalticCodePage)
+{
+    write(4, "K\xE2 sauc galvaspils\xE7tu?\r\nR\xEEga*\r\nTallina\r\nVi\xF2\x61\r\nKauna\r\n");
+    QuestionBank bank(root);
+    for (int i = 0; i < 4; ++i)
+        bank.RotateQuestionFile(4);
+    EXPECT_EQ(bank.ReadCurrentQuestion().question, "Kā sauc galvaspilsētu?");
+    EXPECT_EQ(bank.ReadCurrentQuestion().answers[0], "Rīga*");
+}
