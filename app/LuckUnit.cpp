@@ -1,10 +1,359 @@
-// The main window, in which the game is played.
+// The main window: its controls at their places, its menu, its pictures and its two timers.
 #include "app/LuckUnit.h"
 
-TLuckyForm::TLuckyForm(QWidget* parent) : QMainWindow(parent)
+#include "app/BuiltInPictures.h"
+#include "app/Look.h"
+#include "platform/FormEx.h"
+#include "platform/Labels.h"
+#include "platform/MessageBoxes.h"
+#include "platform/VrClock.h"
+#include "platform/VrMatrix.h"
+#include "platform/psvShine.h"
+#include "settings/AtomicFile.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+
+constexpr int kClientWidth = 622;
+constexpr int kClientHeight = 340;
+
+constexpr QPoint kAnswerPlaces[4] = {{45, 247}, {300, 247}, {45, 300}, {300, 300}};
+
+// The four pictures the player may replace, as files in the current directory.
+enum Picture { Backdrop, Fifty, Phone, Hall, PictureCount };
+constexpr const char* kPictureFiles[PictureCount] = {"Fons.bmp", "Fifty.bmp", "Phone.bmp", "Hal.bmp"};
+
+void SetTextColor(QWidget* widget, Color color)
 {
-    setWindowTitle(QStringLiteral("Velmora"));
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, toQColor(color));
+    widget->setPalette(palette);
+}
+
+template <class Label>
+Label* MakeLabel(QWidget* parent, const QString& hint = {})
+{
+    auto* label = new Label(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setAttribute(Qt::WA_TranslucentBackground, false);
+    if (!hint.isEmpty()) {
+        label->setToolTip(hint);
+        label->setToolTipDuration(10000);
+    }
+    return label;
+}
+
+ClickableLabel* MakePicture(QWidget* parent, QPoint place, const QString& hint)
+{
+    auto* picture = MakeLabel<ClickableLabel>(parent, hint);
+    picture->move(place);
+    picture->setCursor(Qt::PointingHandCursor);
+    return picture;
+}
+
+} // namespace
+
+TLuckyForm::TLuckyForm(LuckyGame& game, QWidget* parent) : QMainWindow(parent), game_(game)
+{
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     auto* client = new QWidget(this);
-    client->setFixedSize(622, 340);
+    client->setFixedSize(kClientWidth, kClientHeight);
+    client->setAutoFillBackground(true);
     setCentralWidget(client);
+
+    Image1 = new QLabel(client);
+    Image1->setGeometry(0, 0, kClientWidth, kClientHeight);
+    Image1->setScaledContents(true);
+
+    FiftyImage_b = MakePicture(client, {288, 25}, QStringLiteral("Dators dzēš divas nepareizas atbildes"));
+    PhoneImage_b = MakePicture(client, {352, 25}, QStringLiteral("Piezvani, un varbūt kāds pateiks pareizo atbildi"));
+    HalImage_b = MakePicture(client, {416, 25}, QStringLiteral("Palīdzība no skatītāju zāles"));
+
+    QuestLabel = MakeLabel<QLabel>(client, QStringLiteral("Jautājums, uz kuru jādod atbilde"));
+    QuestLabel->setGeometry(16, 120, 390, 101);
+    QuestLabel->setWordWrap(true);
+    QuestLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    for (std::size_t k = 0; k < 4; ++k) {
+        AnswLabels[k] = MakeLabel<ClickableLabel>(client, QStringLiteral("Viena atbilde ir pareiza"));
+        AnswLabels[k]->move(kAnswerPlaces[k]);
+        AnswLabels[k]->setCursor(Qt::PointingHandCursor);
+        connect(AnswLabels[k], &ClickableLabel::clicked, this,
+                [this, k] { handle([this, k] { game_.AnswerClick(static_cast<int>(k) + 1); }); });
+    }
+
+    for (int k = 1; k <= kRungCount; ++k) {
+        QLabel* rung = MakeLabel<QLabel>(client, qs(game_.Main.Ladder[k].Hint));
+        LadderLabels[static_cast<std::size_t>(k - 1)] = rung;
+    }
+
+    Lab16 = MakeLabel<EmbossedLabel>(client);
+    Lab16->move(17, 16);
+
+    SecondsLabel = new TVrMatrix(client);
+    SecondsLabel->setGeometry(40, 40, 56, 30);
+    SecondsLabel->setCells(3);
+    SecondsLabel->setAlignment(TVrMatrix::Alignment::RightJustified);
+    SecondsLabel->setLitColor(Qt::green);
+    SecondsLabel->setUnlitColor(QColor(0, 128, 0));
+    SecondsLabel->setBackgroundColor(Qt::black);
+
+    L17 = MakeLabel<QLabel>(client);
+    L17->move(184, 8);
+    L17->hide();
+
+    Im = MakePicture(client, {595, 330}, QStringLiteral("Jūs jebkurā brīdī varat paņemt naudu"));
+    Im->setPixmap(QPixmap::fromImage(pictures::MoneyBag()));
+    Im->resize(25, 25);
+
+    VrClock1 = new TVrClock(client);
+    VrClock1->setGeometry(536, 0, 84, 25);
+    VrClock1->setTransparent(true);
+    VrClock1->setLitColor(Qt::green);
+    VrClock1->setUnlitColor(QColor(0, 0, 128));
+
+    connect(FiftyImage_b, &ClickableLabel::clicked, this, [this] { handle([this] { game_.FiftyImage_bClick(); }); });
+    connect(PhoneImage_b, &ClickableLabel::clicked, this, [this] { handle([this] { game_.PhoneImage_bClick(); }); });
+    connect(HalImage_b, &ClickableLabel::clicked, this, [this] { handle([this] { game_.HalImage_bClick(); }); });
+    connect(Im, &ClickableLabel::clicked, this, [this] { handle([this] { game_.ImClick(); }); });
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(1000);
+    connect(Timer1, &QTimer::timeout, this, [this] { handle([this] { game_.Timer1Timer(); }); });
+    WaitRigthTimer = new QTimer(this);
+    WaitRigthTimer->setInterval(700);
+    connect(WaitRigthTimer, &QTimer::timeout, this, [this] { handle([this] { game_.WaitRigthTimerTimer(); }); });
+
+    FormEx1 = new TFormEx(this, QStringLiteral("Software\\Korvel 6\\Velmora"));
+    FormEx1->setTopmost(true);
+    buildMenu();
+    loadPictures();
+
+    game_.FormCreate();
+
+    for (int k = 1; k <= kRungCount; ++k) {
+        const Rung& rung = game_.Main.Ladder[k];
+        LadderLabels[static_cast<std::size_t>(k - 1)]->move(rung.Left, rung.Top);
+        Sparkles[static_cast<std::size_t>(k - 1)] = new TpsvShine(client, QPoint(rung.Left, rung.Top));
+    }
+    FormEx1->restore();
+    adjustSize();
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->geometry();
+        const QSize outer = frameGeometry().size();
+        move(area.width() / 2 - outer.width() / 2, area.height() / 2 - outer.height() / 2);
+    }
+    refresh();
+}
+
+TLuckyForm::~TLuckyForm() = default;
+
+void TLuckyForm::buildMenu()
+{
+    QMenu* GameMain = menuBar()->addMenu(QStringLiteral("Spēle"));
+    connect(GameMain, &QMenu::aboutToShow, this, [this] { StopItem->setEnabled(game_.StopItemEnabled()); });
+    NewItem = GameMain->addAction(QStringLiteral("Jauna"), this, [this] { handle([this] { game_.NewItemClick(); }); });
+    NewItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    QAction* Miljonri1 = GameMain->addAction(QStringLiteral("&Miljonāri"), this, [this] {
+        if (menuWindows_.showResults)
+            menuWindows_.showResults();
+    });
+    Miljonri1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+    StopItem = GameMain->addAction(QStringLiteral("Apturēt"), this, [this] {
+        if (game_.StopItemEnabled())
+            handle([this] { game_.StopItemClick(); });
+    });
+    StopItem->setShortcut(QKeySequence(Qt::Key_Escape));
+    StopItem->setEnabled(false);
+    GameMain->addSeparator();
+    ExitItem = GameMain->addAction(QStringLiteral("Iziet"), this, &QWidget::close);
+    ExitItem->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
+    menuBar()->addSeparator();
+
+    const auto open = [this](const std::function<void()>& window) {
+        return [this, &window] {
+            if (window)
+                window();
+        };
+    };
+    QMenu* Opcijas = menuBar()->addMenu(QStringLiteral("&Opcijas"));
+    Opcijas->menuAction()->setToolTip(QStringLiteral("Ziņas par autoru utt."));
+    Opcijas->addAction(QStringLiteral("&Uzstādījumi"), this, open(menuWindows_.showOptions));
+    Opcijas->addSeparator();
+    Opcijas->addAction(QStringLiteral("&Jautājumu skaits"), this, open(menuWindows_.showQuestionCounts));
+    Opcijas->addAction(QStringLiteral("&Pievienot jautājumu"), this, open(menuWindows_.showAddQuestion));
+    menuBar()->addSeparator();
+    menuBar()->addSeparator();
+    menuBar()->addSeparator();
+
+    // Help, the web pages and the mail are handed to the desktop in a later version; until then they are
+    // shown but cannot be chosen.
+    QMenu* Help = menuBar()->addMenu(QStringLiteral("&Palīdzība"));
+    Help->addAction(QStringLiteral("&Palīdzība"))->setEnabled(false);
+    Help->addSeparator();
+    Help->addAction(QStringLiteral("Jauni jautājumu faili"))->setEnabled(false);
+    Help->addSeparator();
+    Help->addAction(QStringLiteral("Skatīt  &WWW lapu"))->setEnabled(false);
+    Help->addAction(QStringLiteral("&Sūtīt @ pastu"))->setEnabled(false);
+    Help->addSeparator();
+    Help->addAction(QStringLiteral("P&ar ..."), this, open(menuWindows_.showAbout));
+    menuBar()->addSeparator();
+}
+
+void TLuckyForm::loadPictures()
+{
+    const auto load = [](const char* file, QImage (*drawn)()) {
+        QImage image;
+        if (!image.load(QString::fromLatin1(file), "BMP"))
+            image = drawn();
+        return QPixmap::fromImage(image);
+    };
+    Image1->setPixmap(load(kPictureFiles[Backdrop], pictures::StageBackdrop));
+    const auto aid = [&load](ClickableLabel* label, const char* file, QImage (*drawn)()) {
+        label->setPixmap(load(file, drawn));
+        label->resize(label->pixmap().size());
+    };
+    aid(FiftyImage_b, kPictureFiles[Fifty], pictures::FiftyFiftyIcon);
+    aid(PhoneImage_b, kPictureFiles[Phone], pictures::PhoneIcon);
+    aid(HalImage_b, kPictureFiles[Hall], pictures::AudienceIcon);
+}
+
+void TLuckyForm::savePictures()
+{
+    const QLabel* sources[PictureCount] = {Image1, FiftyImage_b, PhoneImage_b, HalImage_b};
+    QStringList failures;
+    for (int i = 0; i < PictureCount; ++i) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        try {
+            if (!sources[i]->pixmap().toImage().save(&buffer, "BMP"))
+                throw files::FileError(std::string("Unable to write to ") + kPictureFiles[i]);
+            files::writeBytesAtomically(kPictureFiles[i], bytes.toStdString());
+        } catch (const files::FileError& e) {
+            failures << QString::fromStdString(e.what());
+        }
+    }
+    if (!failures.isEmpty())
+        showMessageBox(BoxKind::Error, failures.join(QLatin1Char('\r')), false, this);
+}
+
+void TLuckyForm::handle(const std::function<void()>& handler)
+{
+    handler();
+    refresh();
+}
+
+void TLuckyForm::refresh()
+{
+    const MainWindowState& main = game_.Main;
+    FormEx1->setTitle(qs(main.Title));
+    FormEx1->setScrolling(main.TitleScrolling);
+
+    QuestLabel->setText(qs(main.QuestLabel.Caption));
+    QuestLabel->setFont(toQFont(main.QuestLabel.Font));
+    SetTextColor(QuestLabel, main.QuestLabel.Font.color);
+    QuestLabel->setVisible(main.QuestLabel.Visible);
+
+    for (std::size_t k = 0; k < 4; ++k) {
+        const AnswerLabel& answer = main.Answers[k];
+        ClickableLabel* label = AnswLabels[k];
+        label->setText(qs(answer.Caption));
+        label->setFont(toQFont(answer.Font));
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, toQColor(answer.Font.color));
+        palette.setColor(QPalette::Window, toQColor(answer.color));
+        label->setPalette(palette);
+        label->setAutoFillBackground(!answer.Transparent);
+        label->adjustSize();
+        label->setVisible(answer.Visible);
+    }
+
+    for (int k = 1; k <= kRungCount; ++k) {
+        QLabel* label = LadderLabels[static_cast<std::size_t>(k - 1)];
+        const Rung& rung = main.Ladder[k];
+        const FontData font = rung.ShownFont(game_.PixelsPerInch);
+        label->setText(qs(rung.Caption));
+        label->setFont(toQFont(font));
+        SetTextColor(label, font.color);
+        label->move(rung.Left, rung.Top);
+        label->adjustSize();
+        label->setVisible(main.Ladder.Visible);
+    }
+
+    FiftyImage_b->setVisible(main.FiftyImageVisible);
+    PhoneImage_b->setVisible(main.PhoneImageVisible);
+    HalImage_b->setVisible(main.HalImageVisible);
+    Im->move(595, main.ImTop);
+    Im->setVisible(main.ImVisible);
+    Im->raise();
+
+    Lab16->setText(qs(main.Lab16.Caption));
+    Lab16->setFont(toQFont(main.Lab16.Font));
+    SetTextColor(Lab16, main.Lab16.Font.color);
+    Lab16->setEnabled(main.Lab16Enabled);
+    Lab16->adjustSize();
+    Lab16->setVisible(main.Lab16.Visible);
+    SecondsLabel->setText(qs(main.SecondsLabel.Caption));
+    SecondsLabel->setVisible(main.SecondsLabel.Visible);
+    VrClock1->setVisible(main.ClockVisible);
+    L17->setText(qs(main.L17));
+
+    StopItem->setEnabled(game_.StopItemEnabled());
+    StopItem->setVisible(main.StopItemVisible);
+
+    const auto run = [](QTimer* timer, bool running) {
+        if (running && !timer->isActive())
+            timer->start();
+        else if (!running && timer->isActive())
+            timer->stop();
+    };
+    run(Timer1, main.Timer1Running);
+    run(WaitRigthTimer, main.WaitRigthTimerRunning);
+}
+
+void TLuckyForm::startSparkle(int rung)
+{
+    if (rung >= 1 && rung <= kRungCount) {
+        TpsvShine* sparkle = Sparkles[static_cast<std::size_t>(rung - 1)];
+        sparkle->raise();
+        sparkle->start();
+    }
+}
+
+void TLuckyForm::keyPressEvent(QKeyEvent* event)
+{
+    const QString text = event->text();
+    if (text.size() == 1 && text[0].unicode() < 128 && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        const char key = static_cast<char>(text[0].unicode());
+        handle([this, key] { game_.FormKeyPress(key); });
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+void TLuckyForm::closeEvent(QCloseEvent* event)
+{
+    if (closed_) {
+        event->accept();
+        return;
+    }
+    if (!game_.FormCloseQuery()) {
+        event->ignore();
+        refresh();
+        return;
+    }
+    closed_ = true;
+    game_.FormClose();
+    savePictures();
+    FormEx1->save();
+    event->accept();
 }

@@ -1,10 +1,80 @@
-// The main window, in which the game is played.
+// The main window, in which the game is played. It draws the game's state after every event and hands every
+// event to the rules; it holds no rule of its own.
 #pragma once
 
+#include "game/LuckyGame.h"
+
 #include <QMainWindow>
+
+#include <array>
+#include <functional>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QTimer;
+class TFormEx;
+class TVrClock;
+class TVrMatrix;
+class TpsvShine;
+class ClickableLabel;
+class EmbossedLabel;
 
 class TLuckyForm : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TLuckyForm(QWidget* parent = nullptr);
+    // The windows that the menu opens, handed in once they exist.
+    struct MenuWindows {
+        std::function<void()> showResults;
+        std::function<void()> showOptions;
+        std::function<void()> showQuestionCounts;
+        std::function<void()> showAddQuestion;
+        std::function<void()> showAbout;
+    };
+
+    // Runs FormCreate; throws QuestionFileError when a question file is missing.
+    explicit TLuckyForm(LuckyGame& game, QWidget* parent = nullptr);
+    ~TLuckyForm() override;
+
+    void setMenuWindows(MenuWindows windows) { menuWindows_ = std::move(windows); }
+
+    // Draws every control from the game's state and starts or stops the timers to match it.
+    void refresh();
+    void startSparkle(int rung);
+
+    // The controls, named as the game names them, for the program's tests.
+    QLabel* QuestLabel;
+    std::array<ClickableLabel*, 4> AnswLabels{};
+    std::array<QLabel*, kRungCount> LadderLabels{};
+    ClickableLabel* FiftyImage_b;
+    ClickableLabel* PhoneImage_b;
+    ClickableLabel* HalImage_b;
+    ClickableLabel* Im;
+    QLabel* Image1;
+    EmbossedLabel* Lab16;
+    QLabel* L17;
+    TVrMatrix* SecondsLabel;
+    TVrClock* VrClock1;
+    std::array<TpsvShine*, kRungCount> Sparkles{};
+    QTimer* Timer1;
+    QTimer* WaitRigthTimer;
+    TFormEx* FormEx1;
+    QAction* NewItem;
+    QAction* StopItem;
+    QAction* ExitItem;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildMenu();
+    void loadPictures();
+    void savePictures();
+    // Runs one of the game's handlers, then draws the result.
+    void handle(const std::function<void()>& handler);
+
+    LuckyGame& game_;
+    MenuWindows menuWindows_;
+    bool closed_ = false;
 };

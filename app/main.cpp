@@ -1,24 +1,28 @@
-// Program start: the start-up check of the question files, then the main window and the message loop.
+// Program start: the windows, the start-up check of the question files, the message loop.
+#include "app/DesktopHost.h"
 #include "app/LuckUnit.h"
-#include "game/QuestionBank.h"
+#include "app/Program.h"
+#include "platform/HintTimings.h"
+#include "windows/Hall.h"
+#include "windows/Pasw.h"
+#include "windows/Phone.h"
 
 #include <QApplication>
-#include <QMessageBox>
+#include <QScreen>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velmora"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Velmora"));
+    applyHintTimings(app);
 
-    try {
-        QuestionBank().CheckAndCount();
-    } catch (const QuestionFileError& e) {
-        QMessageBox::critical(nullptr, QStringLiteral("Error"), QString::fromStdString(e.what()));
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int pixelsPerInch = screen && screen->logicalDotsPerInch() > 0 ? qRound(screen->logicalDotsPerInch()) : 96;
+    DesktopHost host;
+    Program program(host, pixelsPerInch);
+    if (!program.Start())
         return 1;
-    }
-
-    TLuckyForm LuckyForm;
-    LuckyForm.show();
+    host.attach(program.LuckyForm.get(), program.Pasword.get(), program.Zale.get(), program.PhoneForm.get());
+    program.LuckyForm->show();
     return QApplication::exec();
 }

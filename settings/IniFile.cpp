@@ -224,11 +224,11 @@ bool parseInteger(std::string_view s, int& result)
 
 IniFile::IniFile(fs::path path) : path_(std::move(path)) {}
 
-IniFile IniFile::game()
+IniFile IniFile::game(const fs::path& where)
 {
     constexpr std::string_view kName = "Game.ini";
     std::error_code ec;
-    const fs::path folder = fs::current_path(ec);
+    const fs::path folder = where.empty() ? fs::current_path(ec) : where;
     if (ec)
         return IniFile(fs::path(kName));
     if (fs::exists(folder / kName, ec))

@@ -13,8 +13,9 @@ class IniFile {
 public:
     explicit IniFile(std::filesystem::path path);
 
-    // "Game.ini" in the current directory of this moment, found without regard to case.
-    static IniFile game();
+    // "Game.ini" in the folder (the current directory of this moment when none is given), found without
+    // regard to case.
+    static IniFile game(const std::filesystem::path& folder = {});
 
     const std::filesystem::path& path() const { return path_; }
 

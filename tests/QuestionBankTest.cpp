@@ -1,11 +1,10 @@
 // The question files: rotation order, counting, reading, and that no byte or file is ever lost.
 #include "game/QuestionBank.h"
 #include "settings/AtomicFile.h"
+#include "tests/TempFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <random>
 
 namespace fs = std::filesystem;
 
@@ -13,29 +12,16 @@ namespace {
 
 class QuestionFolder : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        root = fs::temp_directory_path() / ("velmora-bank-" + std::to_string(std::random_device()()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root);
-        fs::create_directories(root / "Quests");
-    }
-    void TearDown() override
-    {
-        fs::permissions(root / "Quests", fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(root);
-    }
-    void write(int level, const std::string& bytes)
-    {
-        std::ofstream(root / QuestionFilePath(level), std::ios::binary) << bytes;
-    }
-    std::string read(int level) { return *files::readBytes(root / QuestionFilePath(level)); }
+    void SetUp() override { std::filesystem::create_directories(folder / "Quests"); }
+    void write(int level, const std::string& bytes) { folder.write(QuestionFilePath(level), bytes); }
+    std::string read(int level) { return folder.read(QuestionFilePath(level)); }
     void writeAll(const std::string& bytes)
     {
         for (int level = 0; level < kLevelCount; ++level)
             write(level, bytes);
     }
-    fs::path root;
+    TempFolder folder;
+    const fs::path& root = folder.path();
 };
 
 std::vector<std::string> Rotated(std::vector<std::string> lines)

@@ -1,0 +1,79 @@
+// The rules' requests carried out with Qt.
+#include "app/DesktopHost.h"
+
+#include "app/LuckUnit.h"
+#include "app/Look.h"
+#include "platform/MessageBoxes.h"
+#include "windows/Pasw.h"
+
+namespace {
+
+BoxKind ToBoxKind(MessageKind kind)
+{
+    switch (kind) {
+    case MessageKind::Error: return BoxKind::Error;
+    case MessageKind::Information: return BoxKind::Information;
+    case MessageKind::Confirm: break;
+    }
+    return BoxKind::Confirmation;
+}
+
+void ShowAside(QWidget* window)
+{
+    if (!window)
+        return;
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+} // namespace
+
+void DesktopHost::attach(TLuckyForm* main, TPasword* namePrompt, QWidget* pollWindow, QWidget* phoneWindow)
+{
+    main_ = main;
+    namePrompt_ = namePrompt;
+    pollWindow_ = pollWindow;
+    phoneWindow_ = phoneWindow;
+}
+
+void DesktopHost::refresh()
+{
+    if (main_)
+        main_->refresh();
+}
+
+bool DesktopHost::Ask(MessageKind kind, const std::string& text)
+{
+    refresh();
+    return showMessageBox(ToBoxKind(kind), qs(text), true, main_);
+}
+
+void DesktopHost::Tell(MessageKind kind, const std::string& text)
+{
+    refresh();
+    showMessageBox(ToBoxKind(kind), qs(text), false, main_);
+}
+
+void DesktopHost::ShowNamePrompt()
+{
+    refresh();
+    if (namePrompt_)
+        namePrompt_->exec();
+}
+
+void DesktopHost::ShowPollWindow() { ShowAside(pollWindow_); }
+
+void DesktopHost::ShowPhoneWindow() { ShowAside(phoneWindow_); }
+
+void DesktopHost::CloseMainWindow()
+{
+    if (main_)
+        main_->close();
+}
+
+void DesktopHost::StartSparkle(int rung)
+{
+    if (main_)
+        main_->startSparkle(rung);
+}

@@ -1,0 +1,32 @@
+// Colour and font conversions.
+#include "app/Look.h"
+
+QColor toQColor(Color color)
+{
+    // A value with 0x80 in its top byte names a system colour; the game only ever keeps the window text.
+    if ((static_cast<std::uint32_t>(color) >> 24) == 0x80)
+        return QColor(Qt::black);
+    return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+}
+
+Color fromQColor(const QColor& color)
+{
+    return color.red() | (color.green() << 8) | (color.blue() << 16);
+}
+
+QFont toQFont(const FontData& font)
+{
+    QFont qfont(QString::fromStdString(font.name));
+    qfont.setStyleHint(font.name.find("Times") != std::string::npos ? QFont::Serif : QFont::SansSerif);
+    if (font.height < 0)
+        qfont.setPixelSize(-font.height);
+    else if (font.height > 0)
+        qfont.setPixelSize(font.height * 4 / 5 > 0 ? font.height * 4 / 5 : 1);
+    else
+        qfont.setPointSize(font.size > 0 ? font.size : 8);
+    qfont.setBold(font.bold);
+    qfont.setItalic(font.italic);
+    qfont.setUnderline(font.underline);
+    qfont.setStrikeOut(font.strikeOut);
+    return qfont;
+}

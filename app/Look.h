@@ -1,0 +1,18 @@
+// The rules' colours and fonts as Qt draws them.
+#pragma once
+
+#include "game/Font.h"
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+#include <string>
+
+QColor toQColor(Color color);
+Color fromQColor(const QColor& color);
+
+// The height decides the pixel size; a face the system lacks falls back to one of the same kind.
+QFont toQFont(const FontData& font);
+
+inline QString qs(const std::string& utf8) { return QString::fromStdString(utf8); }

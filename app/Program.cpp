@@ -1,0 +1,61 @@
+// Creating the ten windows in their order.
+#include "app/Program.h"
+
+#include "app/LuckUnit.h"
+#include "windows/AbtUnit.h"
+#include "windows/Bez_formas.h"
+#include "windows/Hall.h"
+#include "windows/Pasw.h"
+#include "windows/Phone.h"
+#include "windows/PhoneAdd.h"
+#include "windows/Prog.h"
+#include "windows/Rezult.h"
+#include "windows/Unit2a.h"
+
+Program::Program(GameHost& host, int pixelsPerInch) : Game(host, {}, pixelsPerInch), host_(host) {}
+
+// The secondary windows go first: they are children of the main window.
+Program::~Program()
+{
+    Rezultati.reset();
+    Pasword.reset();
+    PAdd.reset();
+    PhoneForm.reset();
+    Zale.reset();
+    Opcijas.reset();
+    FormAdd.reset();
+    Form1.reset();
+    AbtPrgForm.reset();
+    LuckyForm.reset();
+}
+
+bool Program::Start()
+{
+    try {
+        LuckyForm = std::make_unique<TLuckyForm>(Game);
+    } catch (const QuestionFileError& e) {
+        host_.Tell(MessageKind::Error, e.what());
+        return false;
+    }
+    QWidget* owner = LuckyForm.get();
+    AbtPrgForm = std::make_unique<TAbtPrgForm>(owner);
+    Form1 = std::make_unique<TForm1>(owner);
+    FormAdd = std::make_unique<TFormAdd>(owner);
+    Opcijas = std::make_unique<TOpcijas>(owner);
+    Game.OpcijasReadParams();
+    Zale = std::make_unique<TZale>(owner);
+    PhoneForm = std::make_unique<TPhoneForm>(owner);
+    PAdd = std::make_unique<TPAdd>(owner);
+    Pasword = std::make_unique<TPasword>(Game, [this] { LuckyForm->refresh(); }, owner);
+    Rezultati = std::make_unique<TRezultati>(owner);
+
+    LuckyForm->setMenuWindows({
+        [this] { Rezultati->show(); },
+        [this] { Opcijas->exec(); },
+        [this] { Form1->show(); },
+        [this] { FormAdd->show(); },
+        [this] { AbtPrgForm->exec(); },
+    });
+    LuckyForm->refresh();
+    return true;
+}

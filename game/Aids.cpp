@@ -1,0 +1,116 @@
+// Fifty-fifty, the audience poll and the friend's suggestion.
+#include "game/Aids.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+// Whether the audience sees an answer: fifty-fifty hides it, and only the waiting green labels count.
+bool Shown(const AnswerLabel& answer) { return answer.Visible && answer.color == clGreen; }
+
+int DrawAnswer(RandomGenerator& random) { return static_cast<int>(random.RandomBelow(4)) + 1; }
+
+// w × 100 / total rounded to the nearest whole number, a half to the even neighbour.
+int RoundedShare(int weight, int total)
+{
+    const std::int64_t numerator = static_cast<std::int64_t>(weight) * 100;
+    std::int64_t share = numerator / total;
+    const std::int64_t twiceRemainder = 2 * (numerator % total);
+    if (twiceRemainder > total || (twiceRemainder == total && share % 2 != 0))
+        ++share;
+    return static_cast<int>(share);
+}
+
+} // namespace
+
+int RightAnswer(const AnswerLabels& answers)
+{
+    int right = 0;
+    for (int k = 1; k <= 4; ++k)
+        if (answers[static_cast<std::size_t>(k - 1)].Tag == 1)
+            right = k;
+    return right;
+}
+
+void FiftyFifty(AnswerLabels& answers, RandomGenerator& random)
+{
+    for (AnswerLabel& answer : answers)
+        answer.Transparent = false;
+    const int right = RightAnswer(answers);
+    int first = DrawAnswer(random);
+    while (first == right)
+        first = DrawAnswer(random);
+    answers[static_cast<std::size_t>(first - 1)].Visible = false;
+    int second = DrawAnswer(random);
+    while (second == right || second == first)
+        second = DrawAnswer(random);
+    answers[static_cast<std::size_t>(second - 1)].Visible = false;
+}
+
+std::array<int, 4> AudiencePoll(const AnswerLabels& answers, RandomGenerator& random)
+{
+    const int right = RightAnswer(answers);
+    std::array<int, 4> weights{};
+    if (right == 0) {
+        weights.fill(25);
+    } else {
+        weights.fill(15);
+        weights[static_cast<std::size_t>(right - 1)] = 50;
+        for (int& weight : weights) {
+            const int spread = static_cast<int>(random.RandomBelow(20));
+            const bool raise = random.RandomBelow(2) == 1;
+            // A wrong answer lowered below nothing counts as no share at all.
+            weight = std::max(0, raise ? weight + spread : weight - spread);
+        }
+    }
+    std::array<bool, 4> shown{};
+    for (std::size_t k = 0; k < 4; ++k)
+        shown[k] = Shown(answers[k]);
+    return BarsFromWeights(weights, shown);
+}
+
+std::array<int, 4> BarsFromWeights(const std::array<int, 4>& weights, const std::array<bool, 4>& shown)
+{
+    int total = 0;
+    for (const int weight : weights)
+        total += weight;
+    std::array<int, 4> shares{};
+    int sum = 0;
+    for (std::size_t k = 0; k < 4; ++k) {
+        shares[k] = RoundedShare(weights[k], total);
+        sum += shares[k];
+    }
+    // The same correction goes to every shown bar, so the shown bars need not add up to 100.
+    const int correction = 100 - sum;
+    std::array<int, 4> bars{};
+    for (std::size_t k = 0; k < 4; ++k)
+        bars[k] = shown[k] ? std::clamp(shares[k] + correction, 0, 100) : 0;
+    return bars;
+}
+
+int PhoneSuggestion(const AnswerLabels& answers, RandomGenerator& random)
+{
+    const int right = RightAnswer(answers);
+    std::vector<int> candidates;
+    for (int k = 1; k <= 4; ++k)
+        if (k == right || answers[static_cast<std::size_t>(k - 1)].Visible)
+            candidates.push_back(k);
+    if (candidates.empty())
+        candidates = {1, 2, 3, 4};
+    const auto candidate = [&candidates](int k) { return std::ranges::find(candidates, k) != candidates.end(); };
+
+    const std::uint32_t r = random.RandomBelow(100);
+    if (r <= 50 && right != 0)
+        return right;
+    int k = DrawAnswer(random);
+    while (!candidate(k))
+        k = DrawAnswer(random);
+    return k;
+}
+
+std::string SuggestionText(const AnswerLabel& answer)
+{
+    return answer.Caption.size() > 3 ? answer.Caption.substr(3) : std::string();
+}

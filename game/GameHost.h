@@ -1,0 +1,25 @@
+// What the rules ask of the desktop: message boxes, other windows, closing the main window, the sparkle.
+// The program implements it with Qt, the tests with a fake.
+#pragma once
+
+#include <string>
+
+enum class MessageKind { Error, Information, Confirm };
+
+class GameHost {
+public:
+    virtual ~GameHost() = default;
+
+    // A box with the buttons Yes and No; true for Yes. "\r" in the text is a line break.
+    virtual bool Ask(MessageKind kind, const std::string& text) = 0;
+    // A box with the button OK.
+    virtual void Tell(MessageKind kind, const std::string& text) = 0;
+    // The player-name prompt, modal: returns once it has closed.
+    virtual void ShowNamePrompt() = 0;
+    virtual void ShowPollWindow() = 0;
+    virtual void ShowPhoneWindow() = 0;
+    // Asks the main window to close; the close then passes FormCloseQuery.
+    virtual void CloseMainWindow() = 0;
+    // Sparkle on ladder rung 1 … 15; a start while that sparkle runs is ignored.
+    virtual void StartSparkle(int rung) = 0;
+};

@@ -1,0 +1,380 @@
+// The course of a game: questions, the countdown, answers, the pause after a right answer, the ends of a game,
+// the ladder, the aids and the results, in the order the player meets them.
+#include "game/LuckyGame.h"
+
+#include "game/Aids.h"
+#include "game/Appearance.h"
+#include "game/Results.h"
+#include "settings/AtomicFile.h"
+
+namespace {
+
+constexpr int kClientHeight = 340;
+
+const std::string kWrongAnswerMessage =
+    "Atbilde nav izvēlēta pareizi, Jūs zaudējāt!\r\r    Vai gribāt sākt spēli no jauna?";
+const std::string kTimeOutMessage =
+    "Diemžēl, atvēlētais laiks beidzies, Jūs zaudējāt.\r\r      Vai gribāt sākt spēli no jauna?";
+const std::string kWinMessage = "Apsveicu! Jūs ieguvāt 1 000 000 virtuālus santīmus\r\r         Vai spēlēsiet vēl?";
+const std::string kCloseMessage = "Jūs tiešām gribat pārtraukt spēli?";
+
+constexpr const char* kLetters[4] = {"A: ", "B: ", "C: ", "D: "};
+
+} // namespace
+
+LuckyGame::LuckyGame(GameHost& host, std::filesystem::path folder, int pixelsPerInch)
+    : PixelsPerInch(pixelsPerInch), host_(host), folder_(folder), bank_(std::move(folder))
+{
+    const auto rescale = [pixelsPerInch](FontData& font) { font.SetSize(font.size, pixelsPerInch); };
+    rescale(Main.QuestLabel.Font);
+    rescale(Main.Lab16.Font);
+    for (AnswerLabel& answer : Main.Answers)
+        rescale(answer.Font);
+    for (Rung& rung : Main.Ladder.Rungs)
+        rescale(rung.Font);
+}
+
+template <class Write>
+bool LuckyGame::Reported(Write write)
+{
+    try {
+        write();
+        return true;
+    } catch (const files::FileError& e) {
+        host_.Tell(MessageKind::Error, e.what());
+        return false;
+    }
+}
+
+void LuckyGame::FormCreate()
+{
+    ReadParams();
+    Main.SecondsLabel.Visible = false;
+    Main.Lab16.Visible = false;
+    Main.GameRunning = false;
+    ShowGameState();
+    Main.Ladder.Layout(kClientHeight);
+    Main.QuestionCounts = bank_.CheckAndCount();
+}
+
+void LuckyGame::OpcijasReadParams()
+{
+    const IniFile settings = Settings();
+    Opcijas.TrackBar1Position = std::clamp(settings.ReadInteger("Track", "Position", Opcijas.TrackBar1Position), 10, 255);
+    Opcijas.RadioButton1 = settings.ReadBool("Track", "Enabled", Opcijas.RadioButton1);
+    if (settings.ReadBool("Track", "Disabled", Opcijas.RadioButton2) && !Opcijas.RadioButton2) {
+        Opcijas.RadioButton2 = true;
+        Opcijas.RadioButton1 = false;
+        CountdownSwitchedOff();
+    }
+    const bool scrolling = settings.ReadBool("Skrej", "Yes", Opcijas.CheckBox1);
+    if (scrolling != Opcijas.CheckBox1) {
+        Opcijas.CheckBox1 = scrolling;
+        Main.TitleScrolling = scrolling;
+    }
+    const bool clock = settings.ReadBool("Pulkstenis", "1", Opcijas.CheckBox2);
+    if (clock != Opcijas.CheckBox2) {
+        Opcijas.CheckBox2 = clock;
+        Main.ClockVisible = clock;
+    }
+}
+
+void LuckyGame::CountdownSwitchedOff()
+{
+    Main.Timer1Running = false;
+    Main.SecondsLabel.Visible = false;
+    Main.StopItemVisible = false;
+}
+
+void LuckyGame::PaswordReadParams()
+{
+    PlayerName = Settings().ReadString("User", "U2", PlayerName);
+}
+
+void LuckyGame::PaswordButton1Click()
+{
+    Reported([this] { Settings().WriteString("User", "U2", PlayerName); });
+    NewGame();
+}
+
+void LuckyGame::PaswordFormClose()
+{
+    Reported([this] { Settings().WriteString("User", "U2", PlayerName); });
+}
+
+void LuckyGame::ReadParams()
+{
+    ::ReadParams(Settings(), Main, PixelsPerInch);
+}
+
+void LuckyGame::WriteParams()
+{
+    Reported([this] {
+        IniFile settings = Settings();
+        ::WriteParams(settings, Main);
+    });
+}
+
+void LuckyGame::ShowGameState()
+{
+    const bool running = Main.GameRunning;
+    Main.Timer1Running = running;
+    Main.QuestLabel.Visible = running;
+    for (AnswerLabel& answer : Main.Answers)
+        answer.Visible = running;
+    Main.TitleScrolling = running;
+    Main.Ladder.Visible = running;
+    if (running)
+        return;
+    Main.FiftyImageVisible = false;
+    Main.HalImageVisible = false;
+    Main.PhoneImageVisible = false;
+    Main.Lab16Enabled = false;
+    Main.ImVisible = false;
+    for (AnswerLabel& answer : Main.Answers) {
+        answer.Transparent = true;
+        answer.color = clGreen;
+    }
+    Main.Title = "Velmora";
+}
+
+void LuckyGame::NewGame()
+{
+    ReadParams();
+    Main.Tag = 0;
+    // The marks of the last game and its pause after a right answer do not carry over.
+    Main.Ladder.ClearMarks();
+    Main.WaitRigthTimerRunning = false;
+    for (AnswerLabel& answer : Main.Answers) {
+        answer.Visible = true;
+        answer.Transparent = true;
+        answer.color = clGreen;
+    }
+    Main.GameRunning = true;
+    ShowGameState();
+    Main.Level = 0;
+    Main.SecondsLabel.Caption = std::to_string(Opcijas.TrackBar1Position);
+    Main.SecondsLeft = static_cast<std::uint8_t>(Opcijas.TrackBar1Position);
+    ShowNextQuestion();
+    if (!Main.GameRunning)
+        return;
+    Main.FiftyImageVisible = true;
+    Main.HalImageVisible = true;
+    Main.PhoneImageVisible = true;
+    Main.ImVisible = false;
+}
+
+void LuckyGame::ShowNextQuestion()
+{
+    QuestionBlock block;
+    try {
+        bank_.RotateQuestionFile(Main.Level);
+        block = bank_.ReadCurrentQuestion();
+    } catch (const std::runtime_error& e) {
+        // Without its question the game cannot go on fairly: it ends as by Stop, recording nothing.
+        host_.Tell(MessageKind::Error, e.what());
+        EndGame();
+        return;
+    }
+    for (AnswerLabel& answer : Main.Answers)
+        answer.Visible = true;
+    Main.SecondsLabel.Caption = std::to_string(Opcijas.TrackBar1Position);
+    Main.SecondsLeft = static_cast<std::uint8_t>(Opcijas.TrackBar1Position);
+
+    // An absent switch means the countdown is on, as the options window shows it.
+    const bool countdownOn = Settings().ReadInteger("Track", "Disabled", 0) == 0;
+    Main.Timer1Running = countdownOn;
+    Main.Lab16.Visible = countdownOn;
+    Main.SecondsLabel.Visible = countdownOn;
+
+    Main.QuestLabel.Caption = block.question;
+    Main.Title = block.question;
+    for (std::size_t k = 0; k < 4; ++k) {
+        const Answer answer = ParseAnswer(block.answers[k]);
+        Main.Answers[k].Tag = answer.right ? 1 : 0;
+        Main.Answers[k].Caption = kLetters[k] + answer.text;
+    }
+
+    if (Main.Level == 15) {
+        RecordResult();
+        Main.GameRunning = false;
+        ShowGameState();
+        if (host_.Ask(MessageKind::Information, kWinMessage)) {
+            NewGame();
+            UpdateLadder();
+        }
+        return;
+    }
+    UpdateLadder();
+}
+
+void LuckyGame::UpdateLadder()
+{
+    const int level = Main.Level;
+    if (level > 14)
+        return;
+    host_.StartSparkle(level + 1);
+    if (level == 0)
+        return;
+    Rung& won = Main.Ladder[level];
+    won.Mark = IsGuaranteedRung(level) ? RungMark::Guaranteed : RungMark::Won;
+    Main.ImVisible = true;
+    Main.ImTop = ImTopAfter(level);
+    Main.Tag = won.Tag;
+}
+
+void LuckyGame::Timer1Timer()
+{
+    if (Settings().ReadInteger("Track", "Disabled", 0) == 1)
+        --Main.SecondsLeft;
+    Main.SecondsLabel.Caption = std::to_string(Main.SecondsLeft);
+    if (Main.SecondsLeft != 0) {
+        --Main.SecondsLeft;
+        return;
+    }
+    Main.Timer1Running = false;
+    // The time is up: the game is over before the player is asked, and nothing is recorded.
+    Main.GameRunning = false;
+    Main.WaitRigthTimerRunning = false;
+    if (host_.Ask(MessageKind::Information, kTimeOutMessage))
+        NewGame();
+    else
+        host_.CloseMainWindow();
+}
+
+void LuckyGame::AnswerClick(int k)
+{
+    // During the pause after a right answer the question has been judged already.
+    if (!Main.GameRunning || Main.WaitRigthTimerRunning || k < 1 || k > 4)
+        return;
+    AnswerLabel& answer = Main.Answers[static_cast<std::size_t>(k - 1)];
+    answer.Transparent = false;
+    Main.Timer1Running = false;
+    if (answer.Tag == 1) {
+        answer.color = clGreen;
+        Main.WaitRigthTimerRunning = true;
+        ++Main.Level;
+        return;
+    }
+    answer.color = clRed;
+    Main.Lab16.Visible = false;
+    Main.SecondsLabel.Visible = false;
+    LoseGame();
+}
+
+void LuckyGame::LoseGame()
+{
+    RecordResult();
+    Main.GameRunning = false;
+    if (host_.Ask(MessageKind::Information, kWrongAnswerMessage))
+        NewGame();
+    else
+        host_.CloseMainWindow();
+}
+
+void LuckyGame::FormKeyPress(char key)
+{
+    if (!Main.GameRunning)
+        return;
+    switch (key) {
+    case '1': case 'A': case 'a': AnswerClick(1); break;
+    case '2': case 'B': case 'b': AnswerClick(2); break;
+    case '3': case 'C': case 'c': AnswerClick(3); break;
+    case '4': case 'D': case 'd': AnswerClick(4); break;
+    default: break;
+    }
+}
+
+void LuckyGame::WaitRigthTimerTimer()
+{
+    Main.WaitRigthTimerRunning = false;
+    for (AnswerLabel& answer : Main.Answers) {
+        answer.Transparent = true;
+        answer.color = clGreen;
+    }
+    ShowNextQuestion();
+}
+
+void LuckyGame::EndGame()
+{
+    Main.GameRunning = false;
+    Main.WaitRigthTimerRunning = false;
+    ShowGameState();
+    Main.SecondsLabel.Visible = false;
+    Main.Lab16.Visible = false;
+}
+
+void LuckyGame::StopItemClick()
+{
+    EndGame();
+}
+
+void LuckyGame::NewItemClick()
+{
+    Main.Timer1Running = false;
+    host_.ShowNamePrompt();
+}
+
+bool LuckyGame::FormCloseQuery()
+{
+    return !Main.GameRunning || host_.Ask(MessageKind::Confirm, kCloseMessage);
+}
+
+void LuckyGame::FormClose()
+{
+    WriteParams();
+}
+
+void LuckyGame::RecordResult()
+{
+    Reported([this] {
+        IniFile settings = Settings();
+        RecordGameEnd(settings, Main.Level, Main.Tag, PlayerName);
+    });
+}
+
+void LuckyGame::ImClick()
+{
+    if (!Main.GameRunning)
+        return;
+    // Taking the money ends the game, so the sum can be recorded only once.
+    Main.Timer1Running = false;
+    Main.WaitRigthTimerRunning = false;
+    Main.GameRunning = false;
+    const std::int32_t sum = Main.Tag;
+    Reported([&] {
+        IniFile settings = Settings();
+        RecordTakenSum(settings, sum, Main.Tag, PlayerName);
+    });
+    if (host_.Ask(MessageKind::Information, TakenMoneyMessage(sum)))
+        NewGame();
+    else
+        host_.CloseMainWindow();
+}
+
+void LuckyGame::FiftyImage_bClick()
+{
+    if (!Main.FiftyImageVisible)
+        return;
+    Main.FiftyImageVisible = false;
+    FiftyFifty(Main.Answers, Random);
+}
+
+void LuckyGame::HalImage_bClick()
+{
+    if (!Main.HalImageVisible)
+        return;
+    Main.HalImageVisible = false;
+    PollBars = AudiencePoll(Main.Answers, Random);
+    host_.ShowPollWindow();
+}
+
+void LuckyGame::PhoneImage_bClick()
+{
+    if (!Main.PhoneImageVisible)
+        return;
+    Main.PhoneImageVisible = false;
+    const int suggested = PhoneSuggestion(Main.Answers, Random);
+    Main.L17 = SuggestionText(Main.Answers[static_cast<std::size_t>(suggested - 1)]);
+    host_.ShowPhoneWindow();
+}

@@ -1,0 +1,57 @@
+// Everything the main window shows, as the rules leave it after each event; the window only draws it.
+#pragma once
+
+#include "game/Answers.h"
+#include "game/Font.h"
+#include "game/MoneyLadder.h"
+#include "game/QuestionBank.h"
+
+#include <cstdint>
+#include <string>
+
+struct TextLabel {
+    std::string Caption;
+    bool Visible = false;
+    FontData Font;
+};
+
+struct MainWindowState {
+    MainWindowState();
+
+    bool GameRunning = false;
+    std::uint8_t Level = 0;       // questions answered right in this game
+    std::uint8_t SecondsLeft = 0; // wraps from 0 to 255 when lowered
+    std::int32_t Tag = 0;         // the won sum
+    QuestionCountList QuestionCounts{};
+
+    std::string Title = "Velmora";
+    bool TitleScrolling = false;
+    TextLabel QuestLabel;
+    AnswerLabels Answers;
+    MoneyLadder Ladder;
+
+    bool FiftyImageVisible = false;
+    bool PhoneImageVisible = false;
+    bool HalImageVisible = false;
+    bool ImVisible = false;
+    int ImTop = 330;
+
+    TextLabel Lab16;           // "Laiks pārdomām:"
+    bool Lab16Enabled = true;  // once disabled its caption is drawn greyed
+    TextLabel SecondsLabel;    // the seconds left, on the LED display
+    bool ClockVisible = false; // VrClock1
+    bool StopItemVisible = true;
+    std::string L17;           // the friend's suggestion, kept for the phone window
+
+    bool Timer1Running = false;
+    bool WaitRigthTimerRunning = false;
+};
+
+// The options window's controls that the rules read: the countdown length and switch, and the two check boxes.
+struct OptionsState {
+    int TrackBar1Position = 10;
+    bool RadioButton1 = true;  // countdown on
+    bool RadioButton2 = false; // countdown off
+    bool CheckBox1 = false;    // scrolling title
+    bool CheckBox2 = false;    // clock
+};

@@ -1,0 +1,76 @@
+// The money ladder's sums, look and layout.
+#include "game/MoneyLadder.h"
+
+namespace {
+
+struct RungDefinition {
+    const char* caption;
+    std::int32_t sum;
+    const char* hint;
+};
+
+constexpr std::array<RungDefinition, kRungCount> kRungs = {{
+    {"100", 100, ""},
+    {"200", 200, ""},
+    {"300", 300, ""},
+    {"500", 500, ""},
+    {"1 000", 1000, "Naudas summa ko turpinot spēli nav iespējams zaudēt"},
+    {"2 000", 2000, ""},
+    {"4 000", 4000, ""},
+    {"8 000", 8000, ""},
+    {"16 000", 16000, ""},
+    {"32 000", 32000, "Otrā nezūdošā naudas summa"},
+    {"64 000", 64000, ""},
+    {"125 000", 125000, ""},
+    {"250 000", 250000, ""},
+    {"500 000 ", 500000, ""},
+    {"1 000 000", 1000000, "Spēles augstākais mērķis"},
+}};
+
+constexpr std::array<int, 14> kImTops = {330, 310, 290, 270, 249, 227, 205, 185, 163, 142, 120, 98, 76, 54};
+
+} // namespace
+
+bool IsGuaranteedRung(int k) { return k == 5 || k == 10; }
+
+int ImTopAfter(int level) { return kImTops[static_cast<std::size_t>(level - 1)]; }
+
+FontData Rung::ShownFont(int pixelsPerInch) const
+{
+    FontData font = Font;
+    if (Mark == RungMark::Won) {
+        font.color = clGreen;
+    } else if (Mark == RungMark::Guaranteed) {
+        font.color = clBlue;
+        font.SetSize(kGuaranteedMarkSize, pixelsPerInch);
+    }
+    return font;
+}
+
+MoneyLadder::MoneyLadder()
+{
+    for (int k = 1; k <= kRungCount; ++k) {
+        const RungDefinition& definition = kRungs[static_cast<std::size_t>(k - 1)];
+        Rung& rung = (*this)[k];
+        rung.Caption = definition.caption;
+        rung.Tag = definition.sum;
+        rung.Hint = definition.hint;
+        const bool white = k == 5 || k == 10 || k == 15;
+        rung.Font = FontData::Make("MS Sans Serif", 8, true, white ? clWhite : clYellow);
+    }
+}
+
+void MoneyLadder::Layout(int imageHeight)
+{
+    for (int n = 1; n <= kRungCount; ++n) {
+        Rung& rung = (*this)[n];
+        rung.Top = imageHeight - 21 * n - 4;
+        rung.Left = n <= 4 ? 571 : n <= 8 ? 559 : n <= 11 ? 551 : n <= 14 ? 543 : 531;
+    }
+}
+
+void MoneyLadder::ClearMarks()
+{
+    for (Rung& rung : Rungs)
+        rung.Mark = RungMark::None;
+}

@@ -1,0 +1,35 @@
+// Vertical bar drawn as a glass cylinder filled from the bottom: the audience poll's bars.
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+class TProgressCyl : public QWidget {
+    Q_OBJECT
+public:
+    explicit TProgressCyl(QWidget* parent = nullptr);
+
+    // Position is kept within the range; a narrowed range pulls it in.
+    void setRange(int min, int max);
+    int minimum() const { return min_; }
+    int maximum() const { return max_; }
+    void setPosition(int position);
+    int position() const { return position_; }
+
+    void setForeColor(const QColor& c);
+    QColor foreColor() const { return fore_; }
+    void setBackColor(const QColor& c);
+    QColor backColor() const { return back_; }
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int min_ = 0;
+    int max_ = 100;
+    int position_ = 0;
+    QColor fore_ = Qt::white;
+    QColor back_;
+};

@@ -1,0 +1,93 @@
+// LED clock HH:MM:SS that keeps itself up to date while it is visible.
+#include "platform/VrClock.h"
+#include "platform/SevenSegment.h"
+
+#include <QPainter>
+#include <QTimer>
+
+TVrClock::TVrClock(QWidget* parent) : QWidget(parent), timer_(new QTimer(this)), time_(QTime::currentTime())
+{
+    timer_->setSingleShot(true);
+    timer_->setTimerType(Qt::PreciseTimer);
+    connect(timer_, &QTimer::timeout, this, &TVrClock::tick);
+}
+
+void TVrClock::setTransparent(bool on)
+{
+    transparent_ = on;
+    update();
+}
+
+void TVrClock::setLitColor(const QColor& c)
+{
+    lit_ = c;
+    update();
+}
+
+void TVrClock::setUnlitColor(const QColor& c)
+{
+    unlit_ = c;
+    update();
+}
+
+void TVrClock::setBackgroundColor(const QColor& c)
+{
+    background_ = c;
+    update();
+}
+
+bool TVrClock::isTicking() const
+{
+    return timer_->isActive();
+}
+
+QSize TVrClock::sizeHint() const
+{
+    return QSize(84, 25);
+}
+
+void TVrClock::showEvent(QShowEvent*)
+{
+    tick();
+}
+
+void TVrClock::hideEvent(QHideEvent*)
+{
+    timer_->stop();
+}
+
+void TVrClock::tick()
+{
+    time_ = QTime::currentTime();
+    update();
+    scheduleNextTick();
+}
+
+// Wakes just past the next whole second, so the display never lags the real clock.
+void TVrClock::scheduleNextTick()
+{
+    timer_->start(1000 - QTime::currentTime().msec() + 5);
+}
+
+void TVrClock::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    if (!transparent_)
+        p.fillRect(rect(), background_);
+
+    const QString text = time_.toString(QStringLiteral("HH:mm:ss"));
+    constexpr qreal ColonShare = 0.42;
+    const qreal margin = std::max(1.5, height() * 0.1);
+    const QRectF inner = QRectF(rect()).adjusted(margin, margin, -margin, -margin);
+    const qreal digitWidth = inner.width() / (6 + 2 * ColonShare);
+    qreal x = inner.left();
+    for (QChar c : text) {
+        if (c == QLatin1Char(':')) {
+            Led::paintColon(p, QRectF(x, inner.top(), digitWidth * ColonShare, inner.height()), lit_);
+            x += digitWidth * ColonShare;
+        } else {
+            Led::paintDigit(p, QRectF(x, inner.top(), digitWidth, inner.height()), Led::segmentsFor(c), lit_, unlit_);
+            x += digitWidth;
+        }
+    }
+}

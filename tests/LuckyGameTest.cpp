@@ -1,0 +1,502 @@
+// The course of a game through the main window's events, with a small question bank in which answer A is
+// always right, and a scripted desktop.
+#include "game/LuckyGame.h"
+#include "tests/FakeHost.h"
+#include "tests/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const std::string kWrong = "Atbilde nav izvēlēta pareizi, Jūs zaudējāt!\r\r    Vai gribāt sākt spēli no jauna?";
+const std::string kTimeOut =
+    "Diemžēl, atvēlētais laiks beidzies, Jūs zaudējāt.\r\r      Vai gribāt sākt spēli no jauna?";
+const std::string kWin = "Apsveicu! Jūs ieguvāt 1 000 000 virtuālus santīmus\r\r         Vai spēlēsiet vēl?";
+const std::string kClose = "Jūs tiešām gribat pārtraukt spēli?";
+
+class Game : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        // Each level's file holds two blocks; the rotation brings the second to the front, whose first
+        // answer is right.
+        for (int level = 0; level < kLevelCount; ++level) {
+            const std::string k = std::to_string(level);
+            folder.write(QuestionFilePath(level), "Old " + k + "\r\nx1\r\nx2*\r\nx3\r\nx4\r\nQuestion " + k +
+                                                      "\r\nRight " + k + "*\r\nWrong " + k + "b\r\nWrong " + k +
+                                                      "c\r\nWrong " + k + "d\r\n");
+        }
+        host.onNamePrompt = [this] {
+            game.PaswordButton1Click();
+            game.PaswordFormClose();
+        };
+    }
+
+    void TearDown() override { EXPECT_TRUE(host.unexpected.empty()) << host.unexpected.front(); }
+
+    void start()
+    {
+        game.FormCreate();
+        game.OpcijasReadParams();
+        game.PaswordReadParams();
+    }
+    void startGame()
+    {
+        start();
+        game.PlayerName = "Ilze";
+        game.NewItemClick();
+    }
+    // Every rotation moves a block's answers one place, so the right one is found by its mark.
+    char rightKey() const { return static_cast<char>('a' + RightAnswer(game.Main.Answers) - 1); }
+    char wrongKey() const { return static_cast<char>('a' + RightAnswer(game.Main.Answers) % 4); }
+    int wrongAnswer() const { return RightAnswer(game.Main.Answers) % 4 + 1; }
+    void answerRight()
+    {
+        game.FormKeyPress(rightKey());
+        ASSERT_TRUE(game.Main.WaitRigthTimerRunning);
+        game.WaitRigthTimerTimer();
+    }
+    void reach(int level)
+    {
+        for (int i = 0; i < level; ++i)
+            answerRight();
+    }
+    IniFile settings() const { return IniFile::game(folder.path()); }
+    std::vector<std::int32_t> sums() const
+    {
+        std::vector<std::int32_t> table;
+        for (int place = 1; place <= 6; ++place)
+            table.push_back(settings().ReadInteger("User", "Punkti" + std::to_string(place), -1));
+        return table;
+    }
+    void setSums(const std::vector<std::int32_t>& table)
+    {
+        IniFile ini = settings();
+        for (int place = 1; place <= 6; ++place)
+            ini.WriteInteger("User", "Punkti" + std::to_string(place), table[static_cast<std::size_t>(place - 1)]);
+    }
+
+    TempFolder folder;
+    FakeHost host;
+    LuckyGame game{host, folder.path()};
+};
+
+} // namespace
+
+TEST_F(Game, AWholeGameWonByKeysClimbsTheLadderAndRecordsTheTopPrize)
+{
+    startGame();
+    for (int level = 0; level < 15; ++level) {
+        SCOPED_TRACE(level);
+        EXPECT_EQ(game.Main.QuestLabel.Caption, "Question " + std::to_string(level));
+        EXPECT_EQ(game.Main.Title, "Question " + std::to_string(level));
+        EXPECT_EQ(game.Main.Answers[0].Caption, "A: Right " + std::to_string(level));
+        EXPECT_EQ(game.Main.Answers[3].Caption, "D: Wrong " + std::to_string(level) + "d");
+        EXPECT_EQ(host.sparkles.back(), level + 1);
+        if (level == 5) {
+            for (int k = 1; k <= 4; ++k)
+                EXPECT_EQ(game.Main.Ladder[k].ShownFont().color, clGreen);
+            EXPECT_EQ(game.Main.Ladder[5].ShownFont().color, clBlue);
+            EXPECT_EQ(game.Main.Ladder[5].ShownFont().size, 9);
+            EXPECT_EQ(game.Main.ImTop, 249);
+            EXPECT_TRUE(game.Main.ImVisible);
+            EXPECT_EQ(game.Main.Tag, 1000);
+        }
+        if (level == 14)
+            host.answers = {false};
+        answerRight();
+    }
+    ASSERT_EQ(host.boxes.size(), 1u);
+    EXPECT_EQ(host.boxes[0].text, kWin);
+    EXPECT_FALSE(game.Main.GameRunning);
+    EXPECT_EQ(game.Main.Tag, 500000);
+    EXPECT_EQ(game.Main.Title, "Velmora");
+    EXPECT_FALSE(game.Main.Ladder.Visible);
+    EXPECT_EQ(sums(), (std::vector<std::int32_t>{1000000, -1, -1, -1, -1, -1}));
+    EXPECT_EQ(settings().ReadString("User", "Vieta1", "?"), "Ilze");
+    EXPECT_EQ(settings().ReadString("User", "U2", "?"), "Ilze");
+    // Every level's file was rotated once, in order.
+    EXPECT_EQ(folder.read(QuestionFilePath(9)).substr(0, 11), "Question 9\r");
+}
+
+TEST_F(Game, AWrongAnswerRecordsTheGuaranteedSumsOfItsBand)
+{
+    const std::vector<std::pair<int, std::vector<std::int32_t>>> cases = {
+        {0, {0, 0, 0, 0, 0, 0}},
+        {4, {0, 0, 0, 0, 0, 0}},
+        {5, {1000, 0, 0, 0, 0, 0}},
+        {9, {1000, 0, 0, 0, 0, 0}},
+        {10, {32000, 0, 0, 0, 0, 0}},
+        {14, {32000, 0, 0, 0, 0, 0}},
+    };
+    start();
+    game.PlayerName = "Ilze";
+    for (const auto& [level, expected] : cases) {
+        SCOPED_TRACE(level);
+        setSums({0, 0, 0, 0, 0, 0});
+        host.boxes.clear();
+        game.NewItemClick();
+        reach(level);
+        host.answers = {false};
+        const auto chosen = static_cast<std::size_t>(wrongAnswer() - 1);
+        host.onBox = [this, chosen](const FakeHost::Box&) {
+            // The chosen answer stands red behind the message; the game is over already.
+            EXPECT_EQ(game.Main.Answers[chosen].color, clRed);
+            EXPECT_FALSE(game.Main.Answers[chosen].Transparent);
+            EXPECT_TRUE(game.Main.QuestLabel.Visible);
+            EXPECT_FALSE(game.Main.GameRunning);
+            EXPECT_FALSE(game.Main.Timer1Running);
+            EXPECT_FALSE(game.Main.SecondsLabel.Visible);
+        };
+        game.FormKeyPress(wrongKey());
+        host.onBox = nullptr;
+        ASSERT_EQ(host.boxes.size(), 1u);
+        EXPECT_EQ(host.boxes[0].text, kWrong);
+        EXPECT_EQ(sums(), expected);
+    }
+    EXPECT_EQ(host.closeRequests, static_cast<int>(cases.size()));
+    EXPECT_TRUE(game.FormCloseQuery());
+}
+
+TEST_F(Game, AWrongAnswerAnsweredYesStartsANewGame)
+{
+    startGame();
+    reach(3);
+    host.answers = {true};
+    const auto chosen = static_cast<std::size_t>(wrongAnswer() - 1);
+    game.FormKeyPress(wrongKey());
+    EXPECT_TRUE(game.Main.GameRunning);
+    EXPECT_EQ(game.Main.Level, 0);
+    EXPECT_EQ(game.Main.Tag, 0);
+    EXPECT_EQ(game.Main.Answers[chosen].color, clGreen);
+    EXPECT_TRUE(game.Main.Answers[chosen].Transparent);
+    EXPECT_TRUE(game.Main.FiftyImageVisible);
+    EXPECT_FALSE(game.Main.ImVisible);
+}
+
+TEST_F(Game, TheCountdownShowsItsLengthTwiceAndEndsTheGameAtZero)
+{
+    startGame();
+    ASSERT_EQ(game.Opcijas.TrackBar1Position, 10);
+    EXPECT_EQ(game.Main.SecondsLabel.Caption, "10");
+    EXPECT_TRUE(game.Main.Timer1Running);
+    EXPECT_TRUE(game.Main.SecondsLabel.Visible);
+    EXPECT_TRUE(game.Main.Lab16.Visible);
+    game.Timer1Timer();
+    EXPECT_EQ(game.Main.SecondsLabel.Caption, "10");
+    for (int tick = 2; tick <= 10; ++tick)
+        game.Timer1Timer();
+    EXPECT_EQ(game.Main.SecondsLabel.Caption, "1");
+    EXPECT_TRUE(host.boxes.empty());
+
+    host.answers = {false};
+    host.onBox = [this](const FakeHost::Box&) {
+        EXPECT_FALSE(game.Main.GameRunning);
+        EXPECT_FALSE(game.Main.Timer1Running);
+    };
+    game.Timer1Timer();
+    EXPECT_EQ(game.Main.SecondsLabel.Caption, "0");
+    ASSERT_EQ(host.boxes.size(), 1u);
+    EXPECT_EQ(host.boxes[0].text, kTimeOut);
+    EXPECT_EQ(host.boxes[0].kind, MessageKind::Information);
+    // No asks for no confirmation: the timed-out game is over and cannot be answered any more.
+    EXPECT_EQ(host.closeRequests, 1);
+    EXPECT_TRUE(game.FormCloseQuery());
+    game.FormKeyPress('a');
+    EXPECT_FALSE(game.Main.WaitRigthTimerRunning);
+    EXPECT_EQ(sums(), (std::vector<std::int32_t>(6, -1)));
+}
+
+TEST_F(Game, TheCountdownSwitchIsReadAtEveryQuestionAndEveryTick)
+{
+    struct Case {
+        const char* disabled; // nullptr: no key
+        bool onWhenShown;
+        int fallPerTick;
+    };
+    const Case cases[] = {{nullptr, true, 1}, {"0", true, 1}, {"1", false, 2}, {"2", false, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.disabled ? c.disabled : "absent");
+        IniFile ini = settings();
+        ini.WriteString("Track", "Disabled", c.disabled ? c.disabled : "");
+        if (!c.disabled)
+            folder.write("Game.ini", "");
+        startGame();
+        reach(2);
+        EXPECT_EQ(game.Main.Timer1Running, c.onWhenShown);
+        EXPECT_EQ(game.Main.SecondsLabel.Visible, c.onWhenShown);
+        // Another window may start the countdown although it is switched off.
+        game.Main.Timer1Running = true;
+        game.Timer1Timer();
+        game.Timer1Timer();
+        EXPECT_EQ(game.Main.SecondsLeft, 10 - 2 * c.fallPerTick);
+    }
+}
+
+TEST_F(Game, AnswersKeysAndClicksWaitForThePauseAfterARightAnswer)
+{
+    startGame();
+    reach(13);
+    game.AnswerClick(RightAnswer(game.Main.Answers));
+    ASSERT_EQ(game.Main.Level, 14);
+    game.AnswerClick(RightAnswer(game.Main.Answers));
+    game.FormKeyPress(rightKey());
+    game.AnswerClick(wrongAnswer());
+    EXPECT_EQ(game.Main.Level, 14);
+    EXPECT_TRUE(game.Main.GameRunning);
+    EXPECT_TRUE(host.boxes.empty());
+    game.WaitRigthTimerTimer();
+    game.FormKeyPress(rightKey());
+    game.FormKeyPress(rightKey());
+    EXPECT_EQ(game.Main.Level, 15);
+    EXPECT_TRUE(host.boxes.empty());
+
+    game.StopItemClick();
+    EXPECT_FALSE(game.Main.WaitRigthTimerRunning);
+    EXPECT_FALSE(game.Main.GameRunning);
+    EXPECT_EQ(sums(), (std::vector<std::int32_t>(6, -1)));
+}
+
+TEST_F(Game, OnlyTheAnswerKeysActAndOnlyDuringAGame)
+{
+    const std::vector<std::pair<char, int>> keys = {{'1', 1}, {'A', 1}, {'a', 1}, {'2', 2}, {'B', 2}, {'b', 2},
+                                                    {'3', 3}, {'C', 3}, {'c', 3}, {'4', 4}, {'D', 4}, {'d', 4}};
+    start();
+    for (const auto& [key, answer] : keys) {
+        game.NewItemClick();
+        for (AnswerLabel& label : game.Main.Answers)
+            label.Tag = 0;
+        game.Main.Answers[static_cast<std::size_t>(answer - 1)].Tag = 1;
+        game.FormKeyPress(key);
+        EXPECT_EQ(game.Main.Level, 1) << key;
+        game.StopItemClick();
+    }
+    for (const char key : {'0', '5', 'e', 'E', ' ', '\r'}) {
+        game.NewItemClick();
+        game.FormKeyPress(key);
+        EXPECT_FALSE(game.Main.WaitRigthTimerRunning) << key;
+        EXPECT_TRUE(game.Main.GameRunning) << key;
+        game.StopItemClick();
+        game.FormKeyPress('a');
+        EXPECT_FALSE(game.Main.WaitRigthTimerRunning) << key;
+    }
+    EXPECT_TRUE(host.boxes.empty());
+}
+
+TEST_F(Game, AKeyForAnAnswerHiddenByFiftyFiftyStillCounts)
+{
+    startGame();
+    game.FiftyImage_bClick();
+    // From the generator's first draws with answer A right, D and B are hidden.
+    const int hidden = 4;
+    ASSERT_FALSE(game.Main.Answers[3].Visible);
+    host.answers = {false};
+    game.FormKeyPress(static_cast<char>('0' + hidden));
+    ASSERT_EQ(host.boxes.size(), 1u);
+    EXPECT_EQ(host.boxes[0].text, kWrong);
+}
+
+TEST_F(Game, TakingTheMoneyEndsTheGameAndRecordsTheSumOnce)
+{
+    const std::vector<std::pair<int, std::int32_t>> cases = {{7, 4000}, {12, 125000}};
+    start();
+    game.PlayerName = "Ilze";
+    for (const auto& [level, sum] : cases) {
+        SCOPED_TRACE(level);
+        setSums({32000, 8000, 4000, 2000, 0, 0});
+        host.boxes.clear();
+        game.NewItemClick();
+        reach(level);
+        host.answers = {false};
+        host.onBox = [this](const FakeHost::Box&) {
+            EXPECT_FALSE(game.Main.GameRunning);
+            EXPECT_FALSE(game.Main.Timer1Running);
+        };
+        game.ImClick();
+        host.onBox = nullptr;
+        game.ImClick();
+        ASSERT_EQ(host.boxes.size(), 1u);
+        EXPECT_NE(host.boxes[0].text.find("Jūs izvēlējāties " + std::to_string(sum) + " virtuālos"),
+                  std::string::npos);
+        EXPECT_TRUE(game.FormCloseQuery());
+    }
+    EXPECT_EQ(sums(), (std::vector<std::int32_t>{125000, 8000, 4000, 2000, 0, 0}));
+    EXPECT_EQ(host.closeRequests, 2);
+}
+
+TEST_F(Game, TakingTheMoneyAnsweredYesStartsANewGame)
+{
+    startGame();
+    reach(2);
+    host.answers = {true};
+    game.ImClick();
+    EXPECT_TRUE(game.Main.GameRunning);
+    EXPECT_EQ(game.Main.Level, 0);
+    EXPECT_EQ(sums(), (std::vector<std::int32_t>{200, -1, -1, -1, -1, -1}));
+}
+
+TEST_F(Game, EveryGameStartsWithoutTheMarksOfTheLastOneAndWithTheChosenColours)
+{
+    IniFile ini = settings();
+    ini.WriteInteger("Nauda", "2", clRed);
+    startGame();
+    reach(11);
+    game.StopItemClick();
+    game.NewItemClick();
+    for (int k = 1; k <= kRungCount; ++k) {
+        SCOPED_TRACE(k);
+        const Color built = (k == 5 || k == 10 || k == 15) ? clWhite : clYellow;
+        EXPECT_EQ(game.Main.Ladder[k].ShownFont().color, k == 2 ? clRed : built);
+        EXPECT_EQ(game.Main.Ladder[k].ShownFont().size, 8);
+    }
+    // A loss at level 3 of the new game records nothing, whatever the last game passed.
+    setSums({0, 0, 0, 0, 0, 0});
+    reach(3);
+    host.answers = {false};
+    game.FormKeyPress(wrongKey());
+    EXPECT_EQ(sums(), (std::vector<std::int32_t>(6, 0)));
+}
+
+TEST_F(Game, ClosingAsksOnlyWhileAGameRuns)
+{
+    start();
+    EXPECT_TRUE(game.FormCloseQuery());
+    game.NewItemClick();
+    host.answers = {false, true};
+    EXPECT_FALSE(game.FormCloseQuery());
+    EXPECT_TRUE(game.FormCloseQuery());
+    ASSERT_EQ(host.boxes.size(), 2u);
+    EXPECT_EQ(host.boxes[0].kind, MessageKind::Confirm);
+    EXPECT_EQ(host.boxes[0].text, kClose);
+}
+
+TEST_F(Game, TheNamePromptClosedOtherwiseSavesTheNameAndStartsNothing)
+{
+    folder.write("Game.ini", "[User]\r\nU2=J\xE2nis\r\n"); // the file is in code page 1257
+    start();
+    EXPECT_EQ(game.PlayerName, "Jānis");
+    host.onNamePrompt = [this] {
+        game.PlayerName = "Anna";
+        game.PaswordFormClose();
+    };
+    game.NewItemClick();
+    EXPECT_FALSE(game.Main.GameRunning);
+    EXPECT_EQ(settings().ReadString("User", "U2", "?"), "Anna");
+
+    // During a game the prompt stops the countdown, and closing it leaves it stopped.
+    host.onNamePrompt = [this] { game.PaswordButton1Click(); };
+    game.NewItemClick();
+    ASSERT_TRUE(game.Main.Timer1Running);
+    host.onNamePrompt = [this] { game.PaswordFormClose(); };
+    game.NewItemClick();
+    EXPECT_TRUE(game.Main.GameRunning);
+    EXPECT_FALSE(game.Main.Timer1Running);
+}
+
+TEST_F(Game, StopAndTheIdleWindow)
+{
+    startGame();
+    reach(2);
+    game.StopItemClick();
+    const MainWindowState& main = game.Main;
+    EXPECT_FALSE(main.GameRunning);
+    EXPECT_FALSE(main.Timer1Running);
+    EXPECT_FALSE(main.QuestLabel.Visible);
+    EXPECT_FALSE(main.Ladder.Visible);
+    EXPECT_FALSE(main.FiftyImageVisible || main.HalImageVisible || main.PhoneImageVisible || main.ImVisible);
+    EXPECT_FALSE(main.SecondsLabel.Visible || main.Lab16.Visible);
+    EXPECT_FALSE(main.Lab16Enabled);
+    EXPECT_FALSE(main.TitleScrolling);
+    EXPECT_EQ(main.Title, "Velmora");
+    for (const AnswerLabel& answer : main.Answers)
+        EXPECT_FALSE(answer.Visible);
+    EXPECT_FALSE(game.StopItemEnabled());
+}
+
+TEST_F(Game, TheOptionsStoredSettingsAreTakenAtStart)
+{
+    struct Case {
+        std::string ini;
+        int position;
+        bool countdownOff;
+        bool scrolling;
+        bool clock;
+    };
+    const std::vector<Case> cases = {
+        {"", 10, false, false, false},
+        {"[Track]\r\nPosition=5\r\n", 10, false, false, false},
+        {"[Track]\r\nPosition=300\r\n", 255, false, false, false},
+        {"[Track]\r\nPosition=45\r\nEnabled=0\r\nDisabled=1\r\n", 45, true, false, false},
+        {"[Skrej]\r\nYes=1\r\n[Pulkstenis]\r\n1=1\r\n", 10, false, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ini);
+        folder.write("Game.ini", c.ini);
+        FakeHost freshHost;
+        LuckyGame fresh(freshHost, folder.path());
+        fresh.FormCreate();
+        fresh.OpcijasReadParams();
+        EXPECT_EQ(fresh.Opcijas.TrackBar1Position, c.position);
+        EXPECT_EQ(fresh.Opcijas.RadioButton2, c.countdownOff);
+        EXPECT_EQ(fresh.Opcijas.RadioButton1, !c.countdownOff);
+        EXPECT_EQ(fresh.Main.StopItemVisible, !c.countdownOff);
+        EXPECT_EQ(fresh.Main.TitleScrolling, c.scrolling);
+        EXPECT_EQ(fresh.Main.ClockVisible, c.clock);
+    }
+}
+
+TEST_F(Game, AQuestionFileMissingAtStartOrLaterIsReported)
+{
+    std::filesystem::remove(folder / QuestionFilePath(3));
+    EXPECT_THROW(
+        {
+            try {
+                game.FormCreate();
+            } catch (const QuestionFileError& e) {
+                EXPECT_STREQ(e.what(), "Jautājumu failu \"3.dat\" nevar atrast, vai arī tas ir bojāts!");
+                throw;
+            }
+        },
+        QuestionFileError);
+
+    folder.write(QuestionFilePath(3), "Q\r\na*\r\nb\r\nc\r\nd\r\n");
+    startGame();
+    reach(2);
+    std::filesystem::remove(folder / QuestionFilePath(3));
+    answerRight();
+    ASSERT_EQ(host.boxes.size(), 1u);
+    EXPECT_EQ(host.boxes[0].kind, MessageKind::Error);
+    EXPECT_FALSE(game.Main.GameRunning);
+}
+
+TEST_F(Game, ASettingsFileThatCannotBeWrittenIsReportedOnceAndTheCloseGoesOn)
+{
+    startGame();
+    std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_write |
+                                                    std::filesystem::perms::group_write |
+                                                    std::filesystem::perms::others_write,
+                                 std::filesystem::perm_options::remove);
+    game.StopItemClick();
+    EXPECT_TRUE(game.FormCloseQuery());
+    game.FormClose();
+    ASSERT_EQ(host.boxes.size(), 1u);
+    EXPECT_EQ(host.boxes[0].kind, MessageKind::Error);
+    EXPECT_EQ(host.boxes[0].text.rfind("Unable to write to ", 0), 0u);
+}
+
+TEST_F(Game, TheAidsAreSpentOncePerGame)
+{
+    startGame();
+    game.HalImage_bClick();
+    game.PhoneImage_bClick();
+    game.HalImage_bClick();
+    game.PhoneImage_bClick();
+    EXPECT_EQ(host.pollShown, 1);
+    EXPECT_EQ(host.phoneShown, 1);
+    // From the generator's start the friend is right at once; the suggestion carries no letter.
+    EXPECT_EQ(game.Main.L17, "Right 0");
+    EXPECT_FALSE(game.Main.HalImageVisible || game.Main.PhoneImageVisible);
+    game.StopItemClick();
+    game.NewItemClick();
+    EXPECT_TRUE(game.Main.HalImageVisible && game.Main.PhoneImageVisible && game.Main.FiftyImageVisible);
+}

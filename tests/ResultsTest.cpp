@@ -1,0 +1,143 @@
+// The six-place results table: which place a taken sum or a game's end overwrites, what is left alone, the
+// message after taking the money and a refused write.
+#include "game/Results.h"
+
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <fstream>
+#include <optional>
+#include <string>
+
+namespace {
+
+constexpr int kNoKey = -1;
+constexpr const char* kPlayer = "Jānis";
+
+using Sums = std::array<int, kResultPlaces>;
+
+void WriteTable(IniFile& settings, const Sums& sums)
+{
+    for (int place = 1; place <= kResultPlaces; ++place) {
+        settings.WriteString("User", "Vieta" + std::to_string(place), "Vecais " + std::to_string(place));
+        settings.WriteInteger("User", "Punkti" + std::to_string(place), sums[static_cast<std::size_t>(place - 1)]);
+    }
+}
+
+Sums ReadSums(const IniFile& settings)
+{
+    Sums sums{};
+    for (int place = 1; place <= kResultPlaces; ++place)
+        sums[static_cast<std::size_t>(place - 1)] = settings.ReadInteger("User", "Punkti" + std::to_string(place), kNoKey);
+    return sums;
+}
+
+// The places holding the player's name, as digits.
+std::string PlayerPlaces(const IniFile& settings)
+{
+    std::string places;
+    for (int place = 1; place <= kResultPlaces; ++place)
+        if (settings.ReadString("User", "Vieta" + std::to_string(place), "") == kPlayer)
+            places += std::to_string(place);
+    return places;
+}
+
+} // namespace
+
+TEST(ResultsTest, TakingTheMoneyAndGameEndsFillTheTable)
+{
+    constexpr int kTake = -1; // the level column for taking the money
+    const Sums cleared{0, 0, 0, 0, 0, 0};
+    const struct {
+        const char* what;
+        std::optional<Sums> before; // none: the file holds no sums
+        int level;
+        int wonSum;
+        Sums after;
+        std::string playerPlaces;
+    } cases[] = {
+        {"1: take 4000", Sums{32000, 8000, 4000, 2000, 0, 0}, kTake, 4000,
+         {32000, 8000, 4000, 2000, 0, 0}, "3"},
+        {"2: lose at 7", Sums{32000, 8000, 4000, 2000, 0, 0}, 7, 4000,
+         {32000, 8000, 4000, 2000, 1000, 0}, "5"},
+        {"3: lose at 12, two places", Sums{64000, 8000, 0, 0, 0, 0}, 12, 125000,
+         {64000, 32000, 1000, 0, 0, 0}, "23"},
+        {"4: lose at 12, 32000 over 1000", Sums{64000, 40000, 0, 0, 0, 0}, 12, 125000,
+         {64000, 40000, 32000, 0, 0, 0}, "3"},
+        {"5: take 300, no sums", std::nullopt, kTake, 300,
+         {300, kNoKey, kNoKey, kNoKey, kNoKey, kNoKey}, "1"},
+        {"6: lose at 7, no sums", std::nullopt, 7, 4000,
+         {kNoKey, kNoKey, kNoKey, kNoKey, kNoKey, kNoKey}, ""},
+        {"7: win, no sums", std::nullopt, 15, 500000,
+         {1000000, kNoKey, kNoKey, kNoKey, kNoKey, kNoKey}, "1"},
+        {"8: lose at 11 after clearing", cleared, 11, 64000, {32000, 0, 0, 0, 0, 0}, "1"},
+        {"an equal sum taken replaces", Sums{32000, 1000, 0, 0, 0, 0}, kTake, 1000,
+         {32000, 1000, 0, 0, 0, 0}, "2"},
+        {"an equal guaranteed sum stays", Sums{32000, 1000, 0, 0, 0, 0}, 7, 4000,
+         {32000, 1000, 1000, 0, 0, 0}, "3"},
+        {"no place below", Sums{32000, 32000, 32000, 32000, 32000, 32000}, 12, 125000,
+         {32000, 32000, 32000, 32000, 32000, 32000}, ""},
+        {"lose at 4", cleared, 4, 500, cleared, ""},
+        {"lose at 5", cleared, 5, 1000, {1000, 0, 0, 0, 0, 0}, "1"},
+        {"lose at 9", cleared, 9, 16000, {1000, 0, 0, 0, 0, 0}, "1"},
+        {"lose at 10", cleared, 10, 32000, {32000, 0, 0, 0, 0, 0}, "1"},
+        {"lose at 14", cleared, 14, 500000, {32000, 0, 0, 0, 0, 0}, "1"},
+    };
+    const TempFolder folder;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(folder / "Game.ini");
+        IniFile settings(folder / "Game.ini");
+        if (c.before)
+            WriteTable(settings, *c.before);
+
+        if (c.level == kTake)
+            RecordTakenSum(settings, c.wonSum, c.wonSum, kPlayer);
+        else
+            RecordGameEnd(settings, c.level, c.wonSum, kPlayer);
+
+        EXPECT_EQ(ReadSums(settings), c.after);
+        EXPECT_EQ(PlayerPlaces(settings), c.playerPlaces);
+        for (int place = 1; place <= kResultPlaces; ++place)
+            if (c.before && c.playerPlaces.find(std::to_string(place)) == std::string::npos) {
+                EXPECT_EQ(settings.ReadString("User", "Vieta" + std::to_string(place), ""),
+                          "Vecais " + std::to_string(place));
+            }
+    }
+}
+
+TEST(ResultsTest, AnEmptyNameIsStoredEmpty)
+{
+    const TempFolder folder;
+    IniFile settings(folder / "Game.ini");
+    EXPECT_EQ(RecordTakenSum(settings, 300, 300, ""), 1);
+    EXPECT_EQ(settings.ReadString("User", "Vieta1", "<none>"), "");
+    EXPECT_EQ(settings.ReadInteger("User", "Punkti1", kNoKey), 300);
+}
+
+TEST(ResultsTest, TakenMoneyMessage)
+{
+    EXPECT_EQ(TakenMoneyMessage(125000),
+              "       Jūs izvēlējāties 125000 virtuālos santīmus\r"
+              "Jūsu rezultāts tiks pievienots topošo miljonāru sarakstam,\r"
+              "  jā tas pārsniedz kādu no patreizeizējo kandidātu rezultātiem\r"
+              "\r"
+              "                 Vai sāksiet jaunu spēli?");
+}
+
+TEST(ResultsTest, ARefusedWriteThrowsAndKeepsTheTable)
+{
+    const TempFolder folder;
+    IniFile settings(folder / "Game.ini");
+    const Sums before{64000, 8000, 0, 0, 0, 0};
+    WriteTable(settings, before);
+    const std::string bytes = folder.read("Game.ini");
+    std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
+                                                    std::filesystem::perms::others_write,
+                                 std::filesystem::perm_options::remove);
+    EXPECT_THROW(RecordGameEnd(settings, 12, 125000, kPlayer), files::FileError);
+    EXPECT_THROW(RecordTakenSum(settings, 125000, 125000, kPlayer), files::FileError);
+    EXPECT_EQ(folder.read("Game.ini"), bytes);
+}

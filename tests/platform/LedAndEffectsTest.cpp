@@ -1,0 +1,147 @@
+// The LED display and clock, the sparkle and the cylinder bar.
+#include "platform/ProgressCyl.h"
+#include "platform/VrClock.h"
+#include "platform/VrMatrix.h"
+#include "platform/psvShine.h"
+
+#include <QImage>
+#include <QTest>
+
+namespace {
+
+// Pixels in a column band that are clearly lit in a bright green.
+int litPixels(const QImage& image, int fromX, int toX)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = fromX; x < toX; ++x)
+            n += qGreen(image.pixel(x, y)) > 200;
+    return n;
+}
+
+} // namespace
+
+class LedAndEffectsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void matrixGivesItsTextBackUnchanged_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("one digit") << QStringLiteral("7");
+        QTest::newRow("seven digits") << QStringLiteral("2913405");
+        QTest::newRow("longer than the cells") << QStringLiteral("29134051");
+        QTest::newRow("blanks and letters") << QStringLiteral(" 1a Ā ");
+    }
+    void matrixGivesItsTextBackUnchanged()
+    {
+        QFETCH(QString, text);
+        TVrMatrix matrix;
+        matrix.setCells(7);
+        matrix.setText(text);
+        QCOMPARE(matrix.text(), text);
+        matrix.resize(120, 30);
+        QVERIFY(!matrix.grab().isNull());
+    }
+
+    void matrixPlacesShortTextByAlignment_data()
+    {
+        QTest::addColumn<TVrMatrix::Alignment>("alignment");
+        QTest::addColumn<bool>("litOnTheLeft");
+        QTest::newRow("right-justified") << TVrMatrix::Alignment::RightJustified << false;
+        QTest::newRow("left to right") << TVrMatrix::Alignment::LeftToRight << true;
+    }
+    void matrixPlacesShortTextByAlignment()
+    {
+        QFETCH(TVrMatrix::Alignment, alignment);
+        QFETCH(bool, litOnTheLeft);
+        TVrMatrix matrix;
+        matrix.resize(56, 30);
+        matrix.setCells(3);
+        matrix.setAlignment(alignment);
+        matrix.setText(QStringLiteral("8"));
+        const QImage image = matrix.grab().toImage();
+        const int left = litPixels(image, 0, 19), right = litPixels(image, 37, 56);
+        QVERIFY(litOnTheLeft ? left > 20 && right == 0 : right > 20 && left == 0);
+    }
+
+    // Eight frames centred on the point, then the spot is clean; a start while running changes nothing.
+    void sparkleShowsEightFramesThenClears()
+    {
+        QWidget stage;
+        stage.resize(200, 300);
+        TpsvShine shine(&stage, QPoint(100, 200));
+        QCOMPARE(shine.geometry(), QRect(90, 186, 20, 28));
+        QVERIFY(shine.isHidden());
+
+        shine.start();
+        for (int frame = 0; frame < TpsvShine::FrameCount; ++frame) {
+            QCOMPARE(shine.frame(), frame);
+            QVERIFY(shine.isRunning());
+            QVERIFY(!shine.isHidden());
+            if (frame == 3) {
+                shine.start();
+                QCOMPARE(shine.frame(), 3);
+            }
+            shine.advance();
+        }
+        QVERIFY(!shine.isRunning());
+        QVERIFY(shine.isHidden());
+
+        shine.start();
+        QCOMPARE(shine.frame(), 0);
+    }
+
+    void cylinderClampsPosition_data()
+    {
+        QTest::addColumn<int>("set");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("inside") << 52 << 52;
+        QTest::newRow("Min") << 0 << 0;
+        QTest::newRow("Max") << 100 << 100;
+        QTest::newRow("above Max") << 101 << 100;
+        QTest::newRow("below Min") << -2 << 0;
+    }
+    void cylinderClampsPosition()
+    {
+        QFETCH(int, set);
+        QFETCH(int, shown);
+        TProgressCyl bar;
+        bar.setPosition(37);
+        bar.setPosition(set);
+        QCOMPARE(bar.position(), shown);
+    }
+
+    void cylinderFillsFromTheBottom()
+    {
+        TProgressCyl bar;
+        bar.resize(80, 201);
+        bar.setBackColor(Qt::black);
+        bar.setPosition(50);
+        const QImage image = bar.grab().toImage();
+        const auto brightness = [&](int y) { return qGray(image.pixel(30, y)); };
+        QVERIFY(brightness(150) > 150);
+        QVERIFY(brightness(60) < 60);
+        QCOMPARE(bar.foreColor(), QColor(Qt::white));
+    }
+
+    void clockTicksOnlyWhileVisible()
+    {
+        QWidget stage;
+        TVrClock clock(&stage);
+        stage.show();
+        QVERIFY(clock.isTicking());
+        clock.hide();
+        QVERIFY(!clock.isTicking());
+        clock.show();
+        QVERIFY(clock.isTicking());
+    }
+};
+
+int runLedAndEffectsTest(int argc, char** argv)
+{
+    LedAndEffectsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "LedAndEffectsTest.moc"

@@ -1,0 +1,18 @@
+// Runs the platform stand-ins' test classes in one process, offscreen unless told otherwise.
+#include <QApplication>
+
+int runFormExTest(int argc, char** argv);
+int runLedAndEffectsTest(int argc, char** argv);
+int runMessageBoxesTest(int argc, char** argv);
+
+int main(int argc, char** argv)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    int failed = 0;
+    failed += runFormExTest(argc, argv);
+    failed += runLedAndEffectsTest(argc, argv);
+    failed += runMessageBoxesTest(argc, argv);
+    return failed;
+}

@@ -1,0 +1,25 @@
+// The secondary windows' common frame.
+#include "windows/SecondaryWindow.h"
+
+#include "platform/FormEx.h"
+
+#include <QCloseEvent>
+
+SecondaryWindow::SecondaryWindow(QWidget* parent, const QString& title, QSize client, const QString& positionKey,
+                                 bool scrollingTitle, int scrollMs)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint)
+{
+    setFixedSize(client);
+    FormEx1 = new TFormEx(this, positionKey);
+    FormEx1->setScrollInterval(scrollMs);
+    FormEx1->setTitle(title);
+    FormEx1->setScrolling(scrollingTitle);
+    FormEx1->restore();
+}
+
+void SecondaryWindow::closeEvent(QCloseEvent* event)
+{
+    FormEx1->save();
+    QDialog::closeEvent(event);
+}

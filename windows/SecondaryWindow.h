@@ -1,0 +1,19 @@
+// What the secondary windows share: a fixed client size, a title that may scroll, and a remembered position.
+#pragma once
+
+#include <QDialog>
+
+class TFormEx;
+
+class SecondaryWindow : public QDialog {
+    Q_OBJECT
+public:
+    // An empty `positionKey` leaves the position unremembered.
+    SecondaryWindow(QWidget* parent, const QString& title, QSize client, const QString& positionKey,
+                    bool scrollingTitle, int scrollMs = 200);
+
+    TFormEx* FormEx1 = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+};
