@@ -11,11 +11,12 @@ namespace {
 
 constexpr QSize kIconSize(60, 40);
 
-// The icons' corners take the colour of the stage behind them, since a bitmap keeps no transparency.
+// A bitmap keeps no transparency: the aid pictures are drawn with the colour of their lower-left pixel left
+// out, so the icons' corners are black.
 QImage Blank(QSize size)
 {
     QImage image(size, QImage::Format_RGB32);
-    image.fill(QColor(8, 12, 42));
+    image.fill(Qt::black);
     return image;
 }
 

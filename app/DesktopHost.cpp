@@ -4,7 +4,10 @@
 #include "app/LuckUnit.h"
 #include "app/Look.h"
 #include "platform/MessageBoxes.h"
+#include "windows/Hall.h"
 #include "windows/Pasw.h"
+#include "windows/Phone.h"
+#include "windows/PhoneAdd.h"
 
 namespace {
 
@@ -18,10 +21,13 @@ BoxKind ToBoxKind(MessageKind kind)
     return BoxKind::Confirmation;
 }
 
-void ShowAside(QWidget* window)
+// An open window gets no new show event, so it is drawn from the state here.
+template <class Window>
+void ShowAside(Window* window)
 {
     if (!window)
         return;
+    window->refresh();
     window->show();
     window->raise();
     window->activateWindow();
@@ -29,12 +35,14 @@ void ShowAside(QWidget* window)
 
 } // namespace
 
-void DesktopHost::attach(TLuckyForm* main, TPasword* namePrompt, QWidget* pollWindow, QWidget* phoneWindow)
+void DesktopHost::attach(TLuckyForm* main, TPasword* namePrompt, TZale* pollWindow, TPhoneForm* phoneWindow,
+                         TPAdd* phoneEditor)
 {
     main_ = main;
     namePrompt_ = namePrompt;
     pollWindow_ = pollWindow;
     phoneWindow_ = phoneWindow;
+    phoneEditor_ = phoneEditor;
 }
 
 void DesktopHost::refresh()
@@ -60,11 +68,16 @@ void DesktopHost::ShowNamePrompt()
     refresh();
     if (namePrompt_)
         namePrompt_->exec();
+    // The game's keys and shortcuts belong to the main window again, whichever way the prompt closed.
+    if (main_)
+        main_->activateWindow();
 }
 
 void DesktopHost::ShowPollWindow() { ShowAside(pollWindow_); }
 
 void DesktopHost::ShowPhoneWindow() { ShowAside(phoneWindow_); }
+
+void DesktopHost::ShowPhoneEditor() { ShowAside(phoneEditor_); }
 
 void DesktopHost::CloseMainWindow()
 {

@@ -6,16 +6,21 @@
 class QWidget;
 class TLuckyForm;
 class TPasword;
+class TZale;
+class TPhoneForm;
+class TPAdd;
 
 class DesktopHost : public GameHost {
 public:
-    void attach(TLuckyForm* main, TPasword* namePrompt, QWidget* pollWindow, QWidget* phoneWindow);
+    void attach(TLuckyForm* main, TPasword* namePrompt, TZale* pollWindow, TPhoneForm* phoneWindow,
+                TPAdd* phoneEditor = nullptr);
 
     bool Ask(MessageKind kind, const std::string& text) override;
     void Tell(MessageKind kind, const std::string& text) override;
     void ShowNamePrompt() override;
     void ShowPollWindow() override;
     void ShowPhoneWindow() override;
+    void ShowPhoneEditor() override;
     void CloseMainWindow() override;
     void StartSparkle(int rung) override;
 
@@ -25,6 +30,7 @@ private:
 
     TLuckyForm* main_ = nullptr;
     TPasword* namePrompt_ = nullptr;
-    QWidget* pollWindow_ = nullptr;
-    QWidget* phoneWindow_ = nullptr;
+    TZale* pollWindow_ = nullptr;
+    TPhoneForm* phoneWindow_ = nullptr;
+    TPAdd* phoneEditor_ = nullptr;
 };

@@ -16,6 +16,13 @@ Color fromQColor(const QColor& color)
 
 QFont toQFont(const FontData& font)
 {
+    // The desktop faces the windows were drawn with, mapped to their metric twins where the system lacks them.
+    static const bool substituted = [] {
+        QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+        QFont::insertSubstitutions(QStringLiteral("Times New Roman"), {QStringLiteral("Liberation Serif")});
+        return true;
+    }();
+    (void)substituted;
     QFont qfont(QString::fromStdString(font.name));
     qfont.setStyleHint(font.name.find("Times") != std::string::npos ? QFont::Serif : QFont::SansSerif);
     if (font.height < 0)

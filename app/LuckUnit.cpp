@@ -12,6 +12,7 @@
 #include "settings/AtomicFile.h"
 
 #include <QApplication>
+#include <QBitmap>
 #include <QBuffer>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -62,7 +63,7 @@ ClickableLabel* MakePicture(QWidget* parent, QPoint place, const QString& hint)
 
 TLuckyForm::TLuckyForm(LuckyGame& game, QWidget* parent) : QMainWindow(parent), game_(game)
 {
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     auto* client = new QWidget(this);
     client->setFixedSize(kClientWidth, kClientHeight);
@@ -146,6 +147,7 @@ TLuckyForm::TLuckyForm(LuckyGame& game, QWidget* parent) : QMainWindow(parent), 
     }
     FormEx1->restore();
     adjustSize();
+    setFixedSize(sizeHint());
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->geometry();
         const QSize outer = frameGeometry().size();
@@ -210,32 +212,34 @@ void TLuckyForm::buildMenu()
 
 void TLuckyForm::loadPictures()
 {
-    const auto load = [](const char* file, QImage (*drawn)()) {
-        QImage image;
-        if (!image.load(QString::fromLatin1(file), "BMP"))
-            image = drawn();
-        return QPixmap::fromImage(image);
-    };
-    Image1->setPixmap(load(kPictureFiles[Backdrop], pictures::StageBackdrop));
-    const auto aid = [&load](ClickableLabel* label, const char* file, QImage (*drawn)()) {
-        label->setPixmap(load(file, drawn));
-        label->resize(label->pixmap().size());
-    };
-    aid(FiftyImage_b, kPictureFiles[Fifty], pictures::FiftyFiftyIcon);
-    aid(PhoneImage_b, kPictureFiles[Phone], pictures::PhoneIcon);
-    aid(HalImage_b, kPictureFiles[Hall], pictures::AudienceIcon);
+    QImage (*const drawn[PictureCount])() = {pictures::StageBackdrop, pictures::FiftyFiftyIcon, pictures::PhoneIcon,
+                                             pictures::AudienceIcon};
+    for (int i = 0; i < PictureCount; ++i)
+        if (!pictures_[i].load(QString::fromLatin1(kPictureFiles[i]), "BMP"))
+            pictures_[i] = drawn[i]();
+    Image1->setPixmap(QPixmap::fromImage(pictures_[Backdrop]));
+
+    // As on the desktop's transparent pictures, the colour of the lower-left pixel is left out.
+    ClickableLabel* const aids[PictureCount] = {nullptr, FiftyImage_b, PhoneImage_b, HalImage_b};
+    for (int i = Fifty; i < PictureCount; ++i) {
+        const QImage& image = pictures_[i];
+        QPixmap pixmap = QPixmap::fromImage(image);
+        if (!image.isNull())
+            pixmap.setMask(pixmap.createMaskFromColor(QColor(image.pixel(0, image.height() - 1)), Qt::MaskInColor));
+        aids[i]->setPixmap(pixmap);
+        aids[i]->resize(pixmap.size());
+    }
 }
 
 void TLuckyForm::savePictures()
 {
-    const QLabel* sources[PictureCount] = {Image1, FiftyImage_b, PhoneImage_b, HalImage_b};
     QStringList failures;
     for (int i = 0; i < PictureCount; ++i) {
         QByteArray bytes;
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         try {
-            if (!sources[i]->pixmap().toImage().save(&buffer, "BMP"))
+            if (!pictures_[i].save(&buffer, "BMP"))
                 throw files::FileError(std::string("Unable to write to ") + kPictureFiles[i]);
             files::writeBytesAtomically(kPictureFiles[i], bytes.toStdString());
         } catch (const files::FileError& e) {
@@ -332,7 +336,8 @@ void TLuckyForm::startSparkle(int rung)
 void TLuckyForm::keyPressEvent(QKeyEvent* event)
 {
     const QString text = event->text();
-    if (text.size() == 1 && text[0].unicode() < 128 && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+    const bool printable = text.size() == 1 && text[0].unicode() >= 32 && text[0].unicode() < 127;
+    if (printable && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
         const char key = static_cast<char>(text[0].unicode());
         handle([this, key] { game_.FormKeyPress(key); });
         return;

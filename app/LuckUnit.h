@@ -4,6 +4,7 @@
 
 #include "game/LuckyGame.h"
 
+#include <QImage>
 #include <QMainWindow>
 
 #include <array>
@@ -76,5 +77,6 @@ private:
 
     LuckyGame& game_;
     MenuWindows menuWindows_;
+    std::array<QImage, 4> pictures_; // as loaded, saved back at the end
     bool closed_ = false;
 };

@@ -43,9 +43,9 @@ bool Program::Start()
     FormAdd = std::make_unique<TFormAdd>(owner);
     Opcijas = std::make_unique<TOpcijas>(owner);
     Game.OpcijasReadParams();
-    Zale = std::make_unique<TZale>(owner);
-    PhoneForm = std::make_unique<TPhoneForm>(owner);
-    PAdd = std::make_unique<TPAdd>(owner);
+    Zale = std::make_unique<TZale>(Game, owner);
+    PhoneForm = std::make_unique<TPhoneForm>(Game, owner);
+    PAdd = std::make_unique<TPAdd>(Game, [this] { PhoneForm->refresh(); }, owner);
     Pasword = std::make_unique<TPasword>(Game, [this] { LuckyForm->refresh(); }, owner);
     Rezultati = std::make_unique<TRezultati>(owner);
 

@@ -22,7 +22,8 @@ int main(int argc, char* argv[])
     Program program(host, pixelsPerInch);
     if (!program.Start())
         return 1;
-    host.attach(program.LuckyForm.get(), program.Pasword.get(), program.Zale.get(), program.PhoneForm.get());
+    host.attach(program.LuckyForm.get(), program.Pasword.get(), program.Zale.get(), program.PhoneForm.get(),
+                program.PAdd.get());
     program.LuckyForm->show();
     return QApplication::exec();
 }

@@ -18,6 +18,8 @@ public:
     virtual void ShowNamePrompt() = 0;
     virtual void ShowPollWindow() = 0;
     virtual void ShowPhoneWindow() = 0;
+    // The phone catalogue editor, not modal.
+    virtual void ShowPhoneEditor() = 0;
     // Asks the main window to close; the close then passes FormCloseQuery.
     virtual void CloseMainWindow() = 0;
     // Sparkle on ladder rung 1 … 15; a start while that sparkle runs is ignored.

@@ -23,7 +23,7 @@ constexpr const char* kLetters[4] = {"A: ", "B: ", "C: ", "D: "};
 } // namespace
 
 LuckyGame::LuckyGame(GameHost& host, std::filesystem::path folder, int pixelsPerInch)
-    : PixelsPerInch(pixelsPerInch), host_(host), folder_(folder), bank_(std::move(folder))
+    : Phone(host, folder, Main.L17), PixelsPerInch(pixelsPerInch), host_(host), folder_(folder), bank_(std::move(folder))
 {
     const auto rescale = [pixelsPerInch](FontData& font) { font.SetSize(font.size, pixelsPerInch); };
     rescale(Main.QuestLabel.Font);

@@ -4,6 +4,7 @@
 
 #include "game/GameHost.h"
 #include "game/MainWindowState.h"
+#include "game/PhoneCatalogue.h"
 #include "game/QuestionBank.h"
 #include "game/RandomBelow.h"
 #include "settings/IniFile.h"
@@ -21,6 +22,7 @@ public:
     OptionsState Opcijas;
     std::string PlayerName;           // the name prompt's field
     std::array<int, 4> PollBars{};    // the poll window's four bars
+    PhoneState Phone;                 // the phone window and its catalogue editor
     RandomGenerator Random;
     const int PixelsPerInch;
 

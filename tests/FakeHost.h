@@ -22,6 +22,7 @@ public:
     std::function<void()> onNamePrompt;       // what the player does in the name prompt
     int pollShown = 0;
     int phoneShown = 0;
+    int editorShown = 0;
     int closeRequests = 0;
     std::vector<int> sparkles;
     std::vector<std::string> unexpected;      // yes/no boxes that came when no answer was left
@@ -52,6 +53,7 @@ public:
     }
     void ShowPollWindow() override { ++pollShown; }
     void ShowPhoneWindow() override { ++phoneShown; }
+    void ShowPhoneEditor() override { ++editorShown; }
     void CloseMainWindow() override { ++closeRequests; }
     void StartSparkle(int rung) override { sparkles.push_back(rung); }
 };

@@ -1,7 +1,64 @@
 // The audience poll window.
 #include "windows/Hall.h"
 
-TZale::TZale(QWidget* parent)
-    : SecondaryWindow(parent, QStringLiteral("Publikas domas dalās sekojoši..."), QSize(485, 297), QStringLiteral("Software\\Korvel 6\\Zale"), true)
+#include "app/Look.h"
+#include "platform/ProgressCyl.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+QFont Font(const char* name, int pixels, bool bold)
 {
+    FontData font;
+    font.name = name;
+    font.height = -pixels;
+    font.bold = bold;
+    font.charset = kBalticCharset;
+    return toQFont(font);
+}
+
+} // namespace
+
+TZale::TZale(LuckyGame& game, QWidget* parent)
+    : SecondaryWindow(parent, QStringLiteral("Publikas domas dalās sekojoši..."), QSize(485, 297), QStringLiteral("Software\\Korvel 6\\Zale"), true),
+      game_(game)
+{
+    setFont(Font("Times New Roman", 29, true));
+    const QString letters[4] = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")};
+    for (std::size_t k = 0; k < 4; ++k) {
+        const int left = 32 + 96 * static_cast<int>(k);
+        auto* bar = new TProgressCyl(this);
+        bar->setGeometry(left, 32, 80, k == 2 ? 200 : 201);
+        bar->setRange(0, 100);
+        bar->setPosition(0);
+        bar->setForeColor(Qt::white);
+        bar->setBackColor(palette().color(QPalette::Button));
+        ProgressCyls[k] = bar;
+
+        auto* label = new QLabel(letters[k], this);
+        label->setTextFormat(Qt::PlainText);
+        label->move(left + 32, 248);
+        label->adjustSize();
+        Labels[k] = label;
+    }
+
+    Button1 = new QPushButton(QStringLiteral("&Ok"), this);
+    Button1->setGeometry(424, 32, 35, 233);
+    Button1->setFont(Font("Times New Roman", 13, false));
+    Button1->setDefault(true);
+    connect(Button1, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void TZale::refresh()
+{
+    for (std::size_t k = 0; k < 4; ++k)
+        ProgressCyls[k]->setPosition(game_.PollBars[k]);
+}
+
+void TZale::showEvent(QShowEvent* event)
+{
+    refresh();
+    SecondaryWindow::showEvent(event);
 }

@@ -1,10 +1,30 @@
-// The audience poll window.
+// The audience poll window: the four bars of the audience's vote, shown beside the game without blocking it.
 #pragma once
 
+#include "game/LuckyGame.h"
 #include "windows/SecondaryWindow.h"
+
+#include <array>
+
+class QLabel;
+class QPushButton;
+class TProgressCyl;
 
 class TZale : public SecondaryWindow {
     Q_OBJECT
 public:
-    explicit TZale(QWidget* parent = nullptr);
+    explicit TZale(LuckyGame& game, QWidget* parent = nullptr);
+
+    // Sets the bars from the vote the rules made last.
+    void refresh();
+
+    std::array<TProgressCyl*, 4> ProgressCyls{}; // ProgressCyl1 … ProgressCyl4
+    std::array<QLabel*, 4> Labels{};             // "A" … "D"
+    QPushButton* Button1;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    LuckyGame& game_;
 };

@@ -9,7 +9,7 @@
 #include <QScreen>
 
 TPasword::TPasword(LuckyGame& game, std::function<void()> gameStarted, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       game_(game), gameStarted_(std::move(gameStarted))
 {
     setWindowTitle(QStringLiteral("Iepazīsimies!"));

@@ -1,23 +1,43 @@
-// The main window played through its widgets: clicks, keys, timers driven by hand, the files it leaves.
+// The main window played through its widgets and the real message boxes: clicks, keys, timers driven by hand,
+// and the files the program leaves.
+#include "app/DesktopHost.h"
 #include "app/LuckUnit.h"
 #include "app/Program.h"
 #include "platform/Labels.h"
-#include "platform/VrMatrix.h"
 #include "platform/psvShine.h"
 #include "settings/IniFile.h"
-#include "tests/FakeHost.h"
+#include "windows/Hall.h"
 #include "windows/Pasw.h"
+#include "windows/Phone.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 
 #include <fstream>
+#include <functional>
+#include <memory>
+
+namespace {
+
+// What a message box showed.
+struct Box {
+    QString title;
+    QString text;
+    bool seen = false;
+};
+
+QColor TextColor(const QWidget* widget) { return widget->palette().color(QPalette::WindowText); }
+
+} // namespace
 
 class MainWindowTest : public QObject {
     Q_OBJECT
@@ -25,10 +45,10 @@ class MainWindowTest : public QObject {
 private:
     QTemporaryDir folder;
     QString home;
-    std::unique_ptr<FakeHost> host;
+    std::unique_ptr<DesktopHost> host;
     std::unique_ptr<Program> program;
 
-    // Each level's file holds one block whose first answer is right when it comes to the front.
+    // Each level's file holds one block; every rotation moves its answers one place up.
     void writeBank(int missingLevel = -1)
     {
         QDir(folder.path()).mkpath(QStringLiteral("Quests"));
@@ -36,38 +56,99 @@ private:
             if (level == missingLevel)
                 continue;
             const std::string k = std::to_string(level);
-            std::ofstream(QDir(folder.path()).filePath(QString::fromStdString(QuestionFilePath(level).string())).toStdString(),
+            std::ofstream(folder.filePath(QString::fromStdString(QuestionFilePath(level).string())).toStdString(),
                           std::ios::binary)
                 << "Question " << k << "\r\nWrong " << k << "d\r\nRight " << k << "*\r\nWrong " << k << "b\r\nWrong "
                 << k << "c\r\n";
         }
     }
+
+    // The next modal box is answered with `button` once `inspect` has looked at the windows behind it.
+    std::shared_ptr<Box> answerBox(const QString& button, std::function<void()> inspect = {})
+    {
+        auto box = std::make_shared<Box>();
+        auto* poll = new QTimer(this);
+        connect(poll, &QTimer::timeout, this, [poll, box, button, inspect] {
+            auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!shown)
+                return;
+            poll->stop();
+            poll->deleteLater();
+            box->seen = true;
+            box->title = shown->windowTitle();
+            box->text = shown->text();
+            if (inspect)
+                inspect();
+            for (QAbstractButton* b : shown->buttons())
+                if (b->text() == button)
+                    b->click();
+        });
+        poll->start(0);
+        return box;
+    }
+
+    // The next name prompt gets `name`, then `act` closes it.
+    void answerNamePrompt(const QString& name, std::function<void(TPasword&)> act)
+    {
+        auto* poll = new QTimer(this);
+        connect(poll, &QTimer::timeout, this, [this, poll, name, act] {
+            if (QApplication::activeModalWidget() != program->Pasword.get())
+                return;
+            poll->stop();
+            poll->deleteLater();
+            program->Pasword->Edit1->setText(name);
+            act(*program->Pasword);
+        });
+        poll->start(0);
+    }
+
     bool startProgram()
     {
-        host = std::make_unique<FakeHost>();
+        host = std::make_unique<DesktopHost>();
         program = std::make_unique<Program>(*host);
         if (!program->Start())
             return false;
-        host->onNamePrompt = [this] {
-            program->Pasword->Edit1->setText(QStringLiteral("Ilze"));
-            QTest::mouseClick(program->Pasword->Button1, Qt::LeftButton);
-        };
+        host->attach(program->LuckyForm.get(), program->Pasword.get(), program->Zale.get(), program->PhoneForm.get());
         program->LuckyForm->show();
         QApplication::setActiveWindow(program->LuckyForm.get());
         return QTest::qWaitForWindowActive(program->LuckyForm.get());
     }
     TLuckyForm& form() { return *program->LuckyForm; }
-    LuckyGame& game() { return program->Game; }
-    void newGame() { QTest::keyClick(&form(), Qt::Key_N, Qt::ControlModifier); }
-    int rightAnswer() const { return RightAnswer(program->Game.Main.Answers); }
-    void answerRightByClick()
+    const MainWindowState& state() { return program->Game.Main; }
+    int rightAnswer() { return RightAnswer(program->Game.Main.Answers); }
+    int wrongAnswer() { return rightAnswer() % 4 + 1; }
+
+    void newGameByKeys(const QString& name = QStringLiteral("Ilze"))
     {
-        QTest::mouseClick(form().AnswLabels[static_cast<std::size_t>(rightAnswer() - 1)], Qt::LeftButton);
+        answerNamePrompt(name, [](TPasword& prompt) { QTest::keyClick(prompt.Edit1, Qt::Key_Return); });
+        QTest::keyClick(&form(), Qt::Key_N, Qt::ControlModifier);
+        // The offscreen platform has no window manager to hand the focus back.
+        QApplication::setActiveWindow(&form());
+    }
+    void clickAnswer(int k) { QTest::mouseClick(form().AnswLabels[static_cast<std::size_t>(k - 1)], Qt::LeftButton); }
+    void pauseEnds()
+    {
         QVERIFY(form().WaitRigthTimer->isActive());
         QMetaObject::invokeMethod(form().WaitRigthTimer, "timeout");
     }
+    // Even levels are answered by a click, odd ones by a key.
+    void answerRight()
+    {
+        if (state().Level % 2 == 0)
+            clickAnswer(rightAnswer());
+        else
+            QTest::keyClick(&form(), static_cast<char>('a' + rightAnswer() - 1));
+        pauseEnds();
+    }
+    void reach(int level)
+    {
+        while (state().Level < level)
+            answerRight();
+    }
 
 private slots:
+    // Remembered window positions go to a store of the tests' own, not the player's.
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init()
     {
         QVERIFY(folder.isValid());
@@ -77,8 +158,6 @@ private slots:
     }
     void cleanup()
     {
-        if (program && program->LuckyForm)
-            program->LuckyForm->hide();
         program.reset();
         host.reset();
         QDir::setCurrent(home);
@@ -86,17 +165,134 @@ private slots:
         QDir().mkpath(folder.path());
     }
 
-    void colours()
+    void aMissingQuestionFileEndsTheStart()
+    {
+        QFile::remove(QStringLiteral("Quests/7.dat"));
+        const auto box = answerBox(QStringLiteral("OK"));
+        QVERIFY(!startProgram());
+        QCOMPARE(box->title, QStringLiteral("Error"));
+        QCOMPARE(box->text, QStringLiteral("Jautājumu failu \"7.dat\" nevar atrast, vai arī tas ir bojāts!"));
+        for (const QWidget* window : QApplication::topLevelWidgets())
+            QVERIFY(!window->isVisible());
+    }
+
+    void aWholeGameWonByClicksAndKeys()
     {
         QVERIFY(startProgram());
-        newGame();
-        QCOMPARE(form().QuestLabel->palette().color(QPalette::WindowText), QColor(Qt::white));
-        const QImage shot = form().QuestLabel->grab().toImage();
-        int white = 0;
-        for (int y = 0; y < shot.height(); ++y)
-            for (int x = 0; x < shot.width(); ++x)
-                white += shot.pixel(x, y) == qRgb(255, 255, 255);
-        QVERIFY2(white > 50, qPrintable(QString::number(white)));
+        QVERIFY(!form().QuestLabel->isVisible());
+        newGameByKeys();
+        QVERIFY(form().QuestLabel->isVisible());
+        QCOMPARE(form().QuestLabel->text(), QStringLiteral("Question 0"));
+        QCOMPARE(form().AnswLabels[0]->text(), QStringLiteral("A: Right 0"));
+        QCOMPARE(TextColor(form().QuestLabel), QColor(Qt::white));
+        QVERIFY(form().Timer1->isActive());
+        QVERIFY(form().Sparkles[0]->isRunning());
+
+        reach(5);
+        for (std::size_t k = 0; k < 4; ++k)
+            QCOMPARE(TextColor(form().LadderLabels[k]), QColor(0, 128, 0));
+        QCOMPARE(TextColor(form().LadderLabels[4]), QColor(0, 0, 255));
+        QCOMPARE(form().LadderLabels[4]->font().pixelSize(), 12);
+        QCOMPARE(TextColor(form().LadderLabels[5]), QColor(Qt::yellow));
+        QVERIFY(form().Im->isVisible());
+        QCOMPARE(form().Im->pos(), QPoint(595, 249));
+
+        reach(14);
+        const auto win = answerBox(QStringLiteral("&No"));
+        answerRight();
+        QVERIFY(win->seen);
+        QCOMPARE(win->text, QStringLiteral("Apsveicu! Jūs ieguvāt 1 000 000 virtuālus santīmus\n\n         Vai spēlēsiet vēl?"));
+        QVERIFY(!form().QuestLabel->isVisible());
+        QVERIFY(!form().LadderLabels[0]->isVisible());
+        QVERIFY(!form().Timer1->isActive());
+        QCOMPARE(IniFile::game().ReadInteger("User", "Punkti1", 0), 1000000);
+    }
+
+    void aWrongAnswerStandsRedBehindTheMessage()
+    {
+        QVERIFY(startProgram());
+        newGameByKeys();
+        reach(2);
+        const int wrong = wrongAnswer();
+        ClickableLabel* chosen = form().AnswLabels[static_cast<std::size_t>(wrong - 1)];
+        bool red = false;
+        const auto loss = answerBox(QStringLiteral("&Yes"), [&] {
+            red = chosen->isVisible() && chosen->autoFillBackground() &&
+                  chosen->palette().color(QPalette::Window) == QColor(255, 0, 0) && form().QuestLabel->isVisible();
+        });
+        clickAnswer(wrong);
+        QVERIFY(red);
+        QVERIFY(loss->text.startsWith(QStringLiteral("Atbilde nav izvēlēta pareizi, Jūs zaudējāt!")));
+        QCOMPARE(state().Level, 0);
+        QVERIFY(!chosen->autoFillBackground());
+    }
+
+    void escStopsAGameAndOnlyAGame()
+    {
+        QVERIFY(startProgram());
+        newGameByKeys();
+        reach(1);
+        QTest::keyClick(&form(), Qt::Key_Escape);
+        QVERIFY(!state().GameRunning);
+        QVERIFY(!form().QuestLabel->isVisible());
+        QVERIFY(!form().StopItem->isEnabled());
+        QVERIFY(!form().Timer1->isActive());
+        QTest::keyClick(&form(), Qt::Key_Escape);
+        QTest::keyClick(&form(), Qt::Key_A);
+        QVERIFY(!state().GameRunning);
+    }
+
+    void takingTheMoney()
+    {
+        QVERIFY(startProgram());
+        newGameByKeys();
+        reach(3);
+        const auto taken = answerBox(QStringLiteral("&Yes"));
+        QTest::mouseClick(form().Im, Qt::LeftButton);
+        QVERIFY(taken->text.contains(QStringLiteral("Jūs izvēlējāties 300 virtuālos santīmus")));
+        QCOMPARE(state().Level, 0);
+        QVERIFY(!form().Im->isVisible());
+        QCOMPARE(IniFile::game().ReadInteger("User", "Punkti1", 0), 300);
+    }
+
+    void closingAsksDuringAGameAndSavesWhenIdle()
+    {
+        QVERIFY(startProgram());
+        newGameByKeys();
+        const auto refused = answerBox(QStringLiteral("&No"));
+        form().close();
+        QCOMPARE(refused->title, QStringLiteral("Confirm"));
+        QCOMPARE(refused->text, QStringLiteral("Jūs tiešām gribat pārtraukt spēli?"));
+        QVERIFY(form().isVisible());
+
+        QApplication::setActiveWindow(&form());
+        QTest::keyClick(&form(), Qt::Key_Escape);
+        QVERIFY(!state().GameRunning);
+        form().close();
+        QVERIFY(!form().isVisible());
+        QVERIFY(IniFile::game().ReadInteger("Label", "QuestTextSize", 0) == 14);
+        for (const char* picture : {"Fons.bmp", "Fifty.bmp", "Phone.bmp", "Hal.bmp"}) {
+            QImage saved;
+            QVERIFY2(saved.load(QString::fromLatin1(picture), "BMP"), picture);
+        }
+        QCOMPARE(QImage(QStringLiteral("Fons.bmp")).size(), QSize(622, 340));
+    }
+
+    void theNamePrompt()
+    {
+        QVERIFY(startProgram());
+        answerNamePrompt(QStringLiteral("Anna Bērziņa"), [](TPasword& prompt) { prompt.close(); });
+        form().NewItem->trigger();
+        QVERIFY(!state().GameRunning);
+        QCOMPARE(IniFile::game().ReadString("User", "U2", ""), std::string("Anna Bērziņa"));
+
+        program.reset();
+        QVERIFY(startProgram());
+        QCOMPARE(program->Pasword->Edit1->text(), QStringLiteral("Anna Bērziņa"));
+        newGameByKeys(QStringLiteral("Anna"));
+        QVERIFY(state().GameRunning);
+        QCOMPARE(program->Pasword->windowTitle(), QStringLiteral("Iepazīsimies!"));
+        QCOMPARE(program->Pasword->Button1->text(), QStringLiteral("&Tālāk>>"));
     }
 };
 

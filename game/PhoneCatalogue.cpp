@@ -1,0 +1,194 @@
+// Dialling a friend, saving the catalogue, and changing it in the editor.
+#include "game/PhoneCatalogue.h"
+
+#include "settings/AtomicFile.h"
+#include "settings/IniFile.h"
+
+#include <algorithm>
+
+const std::string kNumberNotInCatalogue =
+    "Tāds tālruņa numurs nav norādīts katalogā!\r\r     Vai vēlaties labot katalogu?";
+const std::string kNumberIncomplete = "Ievadiet visus septiņus tālruņa numura ciparus!";
+
+namespace {
+
+const std::string kWordings[kPhoneEntries] = {
+    " iesaka, sacīt - ",
+    " pēc ilgas galvas lauzīšanas,\n\r ieteica izvēlēties atbildi - ",
+    " domā, ka pareizi varētu būt\r - ",
+    " pēc ilgām pārdomām,\r tomēr izvēlējās, ka varētu būt\r - ",
+    " šaubās, bet tomēr iesaka\r atbildēt - ",
+    " pārliecināti, iesaka\r atbildi -  ",
+    " nešaubīgi, iesaka\r atbildi -  ",
+};
+
+std::string Key(char kind, int entry) { return kind + std::to_string(entry); }
+
+} // namespace
+
+PhoneCatalogue PlaceholderCatalogue()
+{
+    // The seventh entry's labels are Label14 and Label15: Label13 is the friend's answer.
+    PhoneCatalogue catalogue;
+    for (int entry = 1; entry <= kPhoneEntries; ++entry) {
+        const int name = entry < kPhoneEntries ? 2 * entry - 1 : 14;
+        catalogue[static_cast<std::size_t>(entry - 1)] = {"Label" + std::to_string(name), "Label" + std::to_string(name + 1)};
+    }
+    return catalogue;
+}
+
+void ReadCatalogue(const IniFile& settings, PhoneCatalogue& catalogue)
+{
+    for (int entry = 1; entry <= kPhoneEntries; ++entry) {
+        PhoneEntry& e = catalogue[static_cast<std::size_t>(entry - 1)];
+        e.Name = settings.ReadString("Phone", Key('V', entry), e.Name);
+        e.Number = settings.ReadString("Phone", Key('N', entry), e.Number);
+    }
+}
+
+void WriteCatalogue(IniFile& settings, const PhoneCatalogue& catalogue)
+{
+    for (int entry = 1; entry <= kPhoneEntries; ++entry) {
+        const PhoneEntry& e = catalogue[static_cast<std::size_t>(entry - 1)];
+        settings.WriteString("Phone", Key('V', entry), e.Name);
+        settings.WriteString("Phone", Key('N', entry), e.Number);
+    }
+}
+
+std::string FriendAnswer(int entry, const std::string& name, const std::string& suggestion)
+{
+    return name + kWordings[entry - 1] + suggestion;
+}
+
+std::string OneLineName(const std::string& text)
+{
+    std::string line;
+    line.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            ++i;
+        line += c == '\r' || c == '\n' ? ' ' : c;
+    }
+    return line;
+}
+
+PhoneState::PhoneState(GameHost& host, std::filesystem::path folder, const std::string& suggestion)
+    : host_(host), folder_(std::move(folder)), suggestion_(suggestion)
+{
+}
+
+void PhoneState::FormCreate()
+{
+    ReadParams();
+}
+
+void PhoneState::ReadParams()
+{
+    ReadCatalogue(IniFile::game(folder_), Catalogue);
+}
+
+void PhoneState::WriteParams()
+{
+    IniFile settings = IniFile::game(folder_);
+    WriteCatalogue(settings, Catalogue);
+}
+
+void PhoneState::DigitClick(char digit)
+{
+    Edit1 += digit;
+}
+
+void PhoneState::Button10Click()
+{
+    for (int entry = 1; entry <= kPhoneEntries; ++entry) {
+        const PhoneEntry& e = Catalogue[static_cast<std::size_t>(entry - 1)];
+        if (e.Number == Edit1) {
+            Label13Visible = true;
+            Label13 = FriendAnswer(entry, e.Name, suggestion_);
+        }
+    }
+    CheckDialledNumber();
+}
+
+void PhoneState::CheckDialledNumber()
+{
+    const bool listed = std::any_of(Catalogue.begin(), Catalogue.end(), [this](const PhoneEntry& e) { return e.Number == Edit1; });
+    if (!listed && host_.Ask(MessageKind::Information, kNumberNotInCatalogue))
+        host_.ShowPhoneEditor();
+}
+
+void PhoneState::Button12Click()
+{
+    Edit1.clear();
+    Label13Visible = false;
+}
+
+void PhoneState::Button13Click()
+{
+    host_.ShowPhoneEditor();
+}
+
+void PhoneState::FormClose()
+{
+    try {
+        WriteParams();
+    } catch (const files::FileError& e) {
+        host_.Tell(MessageKind::Error, e.what());
+    }
+    Label13Visible = false;
+    Edit1.clear();
+}
+
+void PhoneState::PAddFormCreate()
+{
+    PAddReadParams();
+    PAdd.MaskEdit1Enabled = false;
+    PAdd.Button2Enabled = false;
+}
+
+void PhoneState::PAddReadParams()
+{
+    const IniFile settings = IniFile::game(folder_);
+    PAdd.CBox1Text = settings.ReadString("Phone", "V7", Catalogue[kPhoneEntries - 1].Name);
+    for (int entry = 1; entry <= kPhoneEntries; ++entry) {
+        const auto k = static_cast<std::size_t>(entry - 1);
+        PAdd.CBox1Items[k] = settings.ReadString("Phone", Key('V', entry), Catalogue[k].Name);
+    }
+}
+
+void PhoneState::PAddMemo1Change(const std::string& text)
+{
+    PAdd.Memo1 = OneLineName(text);
+    PAdd.MaskEdit1Enabled = true;
+    PAdd.Message.clear();
+}
+
+void PhoneState::PAddMaskEdit1Change(const std::string& text)
+{
+    PAdd.MaskEdit1 = text;
+    PAdd.Button2Enabled = true;
+    PAdd.Message.clear();
+}
+
+void PhoneState::PAddButton2Click()
+{
+    if (!PAdd.Button2Enabled)
+        return;
+    const std::string& number = PAdd.MaskEdit1;
+    if (number.size() != 7 || !std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        PAdd.Message = kNumberIncomplete;
+        return;
+    }
+    for (PhoneEntry& e : Catalogue) {
+        if (e.Name == PAdd.CBox1Text) {
+            e.Name = PAdd.Memo1;
+            e.Number = number;
+        }
+    }
+    PAdd.MaskEdit1Enabled = false;
+    PAdd.Button2Enabled = false;
+    PAdd.Memo1.clear();
+    PAdd.MaskEdit1.clear();
+    PAdd.Message.clear();
+}
