@@ -37,3 +37,12 @@ QFont toQFont(const FontData& font)
     qfont.setStrikeOut(font.strikeOut);
     return qfont;
 }
+
+QFont pixelFont(const char* name, int pixels, bool bold)
+{
+    FontData font;
+    font.name = name;
+    font.SetHeight(-pixels);
+    font.bold = bold;
+    return toQFont(font);
+}

@@ -15,4 +15,7 @@ Color fromQColor(const QColor& color);
 // The height decides the pixel size; a face the system lacks falls back to one of the same kind.
 QFont toQFont(const FontData& font);
 
+// A window's font given by its face and character height in pixels.
+QFont pixelFont(const char* name, int pixels, bool bold);
+
 inline QString qs(const std::string& utf8) { return QString::fromStdString(utf8); }

@@ -7,25 +7,11 @@
 #include <QLabel>
 #include <QPushButton>
 
-namespace {
-
-QFont Font(const char* name, int pixels, bool bold)
-{
-    FontData font;
-    font.name = name;
-    font.height = -pixels;
-    font.bold = bold;
-    font.charset = kBalticCharset;
-    return toQFont(font);
-}
-
-} // namespace
-
 TZale::TZale(LuckyGame& game, QWidget* parent)
     : SecondaryWindow(parent, QStringLiteral("Publikas domas dalās sekojoši..."), QSize(485, 297), QStringLiteral("Software\\Korvel 6\\Zale"), true),
       game_(game)
 {
-    setFont(Font("Times New Roman", 29, true));
+    setFont(pixelFont("Times New Roman", 29, true));
     const QString letters[4] = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")};
     for (std::size_t k = 0; k < 4; ++k) {
         const int left = 32 + 96 * static_cast<int>(k);
@@ -46,7 +32,7 @@ TZale::TZale(LuckyGame& game, QWidget* parent)
 
     Button1 = new QPushButton(QStringLiteral("&Ok"), this);
     Button1->setGeometry(424, 32, 35, 233);
-    Button1->setFont(Font("Times New Roman", 13, false));
+    Button1->setFont(pixelFont("Times New Roman", 13, false));
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, &QWidget::close);
 }

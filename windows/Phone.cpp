@@ -12,15 +12,6 @@
 
 namespace {
 
-QFont Font(int pixels, bool bold)
-{
-    FontData font;
-    font.name = "MS Sans Serif";
-    font.height = -pixels;
-    font.bold = bold;
-    return toQFont(font);
-}
-
 QLabel* MakeLabel(QWidget* parent, QPoint place)
 {
     auto* label = new QLabel(parent);
@@ -69,7 +60,7 @@ TPhoneForm::TPhoneForm(LuckyGame& game, QWidget* parent)
     : SecondaryWindow(parent, QStringLiteral("Uzzvani draugam, varbūt viņš zin pareizo atbildi ..."), QSize(401, 377), QStringLiteral("Software\\Korvel 6\\Phone"), true),
       game_(game)
 {
-    setFont(Font(11, false));
+    setFont(pixelFont("MS Sans Serif", 11, false));
 
     GroupBox1 = new QGroupBox(QStringLiteral("Tālruņa  katalogs"), this);
     GroupBox1->setGeometry(0, 0, 185, 249);
@@ -100,7 +91,7 @@ TPhoneForm::TPhoneForm(LuckyGame& game, QWidget* parent)
         QPushButton* button = new QPushButton(QString::fromLatin1(key.caption), Panel1);
         button->setGeometry(QRect(key.place, QSize(40, 40)));
         button->setCursor(key.cursor);
-        button->setFont(Font(key.pixels, true));
+        button->setFont(pixelFont("MS Sans Serif", key.pixels, true));
         Buttons[i] = button;
         const char digit = key.caption[0];
         if (i == 9)
@@ -116,7 +107,7 @@ TPhoneForm::TPhoneForm(LuckyGame& game, QWidget* parent)
 
     QFrame* Panel3 = MakePanel(this, {0, 256, 401, 73});
     Label13 = MakeLabel(Panel3, {8, 8});
-    Label13->setFont(Font(19, true));
+    Label13->setFont(pixelFont("MS Sans Serif", 19, true));
     QPalette navy = Label13->palette();
     navy.setColor(QPalette::WindowText, toQColor(clNavy));
     Label13->setPalette(navy);

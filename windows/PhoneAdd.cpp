@@ -11,20 +11,11 @@
 
 namespace {
 
-QFont Font(int pixels, bool bold)
-{
-    FontData font;
-    font.name = "MS Sans Serif";
-    font.height = -pixels;
-    font.bold = bold;
-    return toQFont(font);
-}
-
 QLabel* MakeLabel(const QString& caption, QWidget* parent, QPoint place)
 {
     auto* label = new QLabel(caption, parent);
     label->setTextFormat(Qt::PlainText);
-    label->setFont(Font(13, false));
+    label->setFont(pixelFont("MS Sans Serif", 13, false));
     label->move(place);
     label->adjustSize();
     return label;
@@ -39,7 +30,7 @@ TPAdd::TPAdd(LuckyGame& game, std::function<void()> catalogueChanged, QWidget* p
     : SecondaryWindow(parent, QStringLiteral("Iespēja mainīt tālruņa katalogu        "), QSize(317, 219), QStringLiteral("Software\\Korvel 6\\Pievienot draugu"), true),
       game_(game), catalogueChanged_(std::move(catalogueChanged))
 {
-    setFont(Font(11, false));
+    setFont(pixelFont("MS Sans Serif", 11, false));
 
     auto* Panel1 = new QFrame(this);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -50,11 +41,11 @@ TPAdd::TPAdd(LuckyGame& game, std::function<void()> catalogueChanged, QWidget* p
 
     Memo1 = new QLineEdit(Panel1);
     Memo1->setGeometry(128, 56, 161, 25);
-    Memo1->setFont(Font(11, true));
+    Memo1->setFont(pixelFont("MS Sans Serif", 11, true));
 
     MaskEdit1 = new QLineEdit(Panel1);
     MaskEdit1->setGeometry(168, 88, 76, 21);
-    MaskEdit1->setFont(Font(11, true));
+    MaskEdit1->setFont(pixelFont("MS Sans Serif", 11, true));
     MaskEdit1->setInputMask(QStringLiteral("9999999;_"));
 
     NumberHint = new QLabel(Panel1);

@@ -6,6 +6,7 @@
 #include "platform/ProgressCyl.h"
 #include "platform/VrMatrix.h"
 #include "settings/IniFile.h"
+#include "tests/windows/GameFolder.h"
 #include "tests/FakeHost.h"
 #include "windows/Hall.h"
 #include "windows/Pasw.h"
@@ -19,27 +20,23 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 
-#include <fstream>
 #include <memory>
 
 class AidWindowsTest : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir folder;
-    QString home;
+    std::unique_ptr<GameFolder> folder;
     std::unique_ptr<FakeHost> host;
     std::unique_ptr<Program> program;
 
     // Every level's file holds one block whose answers, once rotated to the front, have answer `right` marked.
     void writeBank(int right)
     {
-        QDir(folder.path()).mkpath(QStringLiteral("Quests"));
         for (int level = 0; level < kLevelCount; ++level) {
             std::string block = "Question " + std::to_string(level) + "\r\n";
             // The rotation moves the first answer last, so the answer at place p comes from place p + 1.
@@ -47,9 +44,7 @@ private:
                 const int shownAt = place == 1 ? 4 : place - 1;
                 block += std::string("Answer ") + static_cast<char>('A' + shownAt - 1) + (shownAt == right ? "*" : "") + "\r\n";
             }
-            std::ofstream(folder.filePath(QString::fromStdString(QuestionFilePath(level).string())).toStdString(),
-                          std::ios::binary)
-                << block;
+            folder->writeQuestionFile(level, block);
         }
     }
     void startProgram()
@@ -86,17 +81,14 @@ private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init()
     {
-        QVERIFY(folder.isValid());
-        home = QDir::currentPath();
-        QDir::setCurrent(folder.path());
+        folder = std::make_unique<GameFolder>();
+        QVERIFY(folder->isValid());
     }
     void cleanup()
     {
         program.reset();
         host.reset();
-        QDir::setCurrent(home);
-        QDir(folder.path()).removeRecursively();
-        QDir().mkpath(folder.path());
+        folder.reset();
     }
 
     // From the generator's start the first fifty-fifty hides a known pair; the poll after it gives those
@@ -161,7 +153,7 @@ private slots:
     void dialling()
     {
         writeBank(3);
-        IniFile settings = IniFile::game(folder.path().toStdString());
+        IniFile settings = IniFile::game(folder->path());
         settings.WriteString("Phone", "V2", "<b>Pēteris</b>");
         settings.WriteString("Phone", "N2", "2345678");
         startProgram();
@@ -229,7 +221,7 @@ private slots:
         QTest::keyClick(editor().MaskEdit1, Qt::Key_Return);
         QCOMPARE(phone().NameLabels[2]->text(), QStringLiteral("Jānis"));
 
-        const IniFile settings = IniFile::game(folder.path().toStdString());
+        const IniFile settings = IniFile::game(folder->path());
         QCOMPARE(settings.ReadString("Phone", "V7", "none"), std::string("none"));
         QTest::mouseClick(phone().Button14, Qt::LeftButton);
         QVERIFY(!phone().isVisible());

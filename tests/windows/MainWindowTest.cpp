@@ -6,6 +6,7 @@
 #include "platform/Labels.h"
 #include "platform/psvShine.h"
 #include "settings/IniFile.h"
+#include "tests/windows/GameFolder.h"
 #include "windows/Hall.h"
 #include "windows/Pasw.h"
 #include "windows/Phone.h"
@@ -17,12 +18,10 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 
-#include <fstream>
 #include <functional>
 #include <memory>
 
@@ -43,23 +42,17 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir folder;
-    QString home;
+    std::unique_ptr<GameFolder> folder;
     std::unique_ptr<DesktopHost> host;
     std::unique_ptr<Program> program;
 
     // Each level's file holds one block; every rotation moves its answers one place up.
-    void writeBank(int missingLevel = -1)
+    void writeBank()
     {
-        QDir(folder.path()).mkpath(QStringLiteral("Quests"));
         for (int level = 0; level < kLevelCount; ++level) {
-            if (level == missingLevel)
-                continue;
             const std::string k = std::to_string(level);
-            std::ofstream(folder.filePath(QString::fromStdString(QuestionFilePath(level).string())).toStdString(),
-                          std::ios::binary)
-                << "Question " << k << "\r\nWrong " << k << "d\r\nRight " << k << "*\r\nWrong " << k << "b\r\nWrong "
-                << k << "c\r\n";
+            folder->writeQuestionFile(level, "Question " + k + "\r\nWrong " + k + "d\r\nRight " + k + "*\r\nWrong " + k +
+                                                 "b\r\nWrong " + k + "c\r\n");
         }
     }
 
@@ -151,18 +144,15 @@ private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init()
     {
-        QVERIFY(folder.isValid());
-        home = QDir::currentPath();
-        QDir::setCurrent(folder.path());
+        folder = std::make_unique<GameFolder>();
+        QVERIFY(folder->isValid());
         writeBank();
     }
     void cleanup()
     {
         program.reset();
         host.reset();
-        QDir::setCurrent(home);
-        QDir(folder.path()).removeRecursively();
-        QDir().mkpath(folder.path());
+        folder.reset();
     }
 
     void aMissingQuestionFileEndsTheStart()

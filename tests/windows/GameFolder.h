@@ -1,0 +1,35 @@
+// A fresh folder made the current directory for one test, as the game runs in its player's folder.
+#pragma once
+
+#include "game/QuestionBank.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <fstream>
+#include <string>
+
+class GameFolder {
+public:
+    GameFolder() : home_(QDir::currentPath())
+    {
+        QDir::setCurrent(dir_.path());
+        QDir(dir_.path()).mkpath(QStringLiteral("Quests"));
+    }
+    ~GameFolder() { QDir::setCurrent(home_); }
+    GameFolder(const GameFolder&) = delete;
+    GameFolder& operator=(const GameFolder&) = delete;
+
+    bool isValid() const { return dir_.isValid(); }
+    std::string path() const { return dir_.path().toStdString(); }
+    void writeQuestionFile(int level, const std::string& bytes) const
+    {
+        std::ofstream(dir_.filePath(QString::fromStdString(QuestionFilePath(level).string())).toStdString(),
+                      std::ios::binary)
+            << bytes;
+    }
+
+private:
+    QTemporaryDir dir_;
+    QString home_;
+};
