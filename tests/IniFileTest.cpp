@@ -1,6 +1,7 @@
 // The settings file: how values are found and read, that a write changes only its own value, and that a
 // refused or unreadable file gives the reader's default or the write error, never a lost or changed file.
 #include "settings/IniFile.h"
+#include "tests/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -16,32 +17,20 @@ namespace {
 
 class IniFileTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        root = fs::temp_directory_path() / ("velmora-ini-" + std::to_string(std::random_device()()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root);
-        fs::create_directories(root);
-    }
-    void TearDown() override
-    {
-        std::error_code ec;
-        fs::permissions(root, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(root, ec);
-    }
-    void put(const std::string& bytes) { std::ofstream(file(), std::ios::binary) << bytes; }
-    std::string bytes() const { return files::readBytes(file()).value_or("<missing>"); }
+    void put(const std::string& bytes) { folder.write("Game.ini", bytes); }
+    std::string bytes() const { return folder.read("Game.ini"); }
     fs::path file() const { return root / "Game.ini"; }
     IniFile ini() const { return IniFile(file()); }
-    std::set<fs::path> listing() const
+    static std::set<fs::path> listing(const fs::path& where)
     {
         std::set<fs::path> names;
-        for (const auto& e : fs::directory_iterator(root))
+        for (const auto& e : fs::directory_iterator(where))
             names.insert(e.path().filename());
         return names;
     }
 
-    fs::path root;
+    TempFolder folder;
+    const fs::path root = folder.path();
 };
 
 std::string Replaced(std::string s, const std::string& from, const std::string& to)
@@ -264,7 +253,7 @@ TEST_F(IniFileTest, GameFindsTheFileWithoutRegardToCase)
     EXPECT_EQ(f.path(), root / "game.ini");
     EXPECT_EQ(f.ReadInteger("Track", "Position", 10), 30);
     f.WriteInteger("Track", "Position", 40);
-    EXPECT_EQ(listing(), std::set<fs::path>{"game.ini"});
+    EXPECT_EQ(listing(root), std::set<fs::path>{"game.ini"});
     EXPECT_EQ(IniFile::game().ReadInteger("Track", "Position", 10), 40);
 
     const fs::path other = root / "other";
@@ -312,12 +301,11 @@ TEST_F(IniFileTest, TroubleGivesTheDefaultOrTheWriteError)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        TearDown();
-        SetUp();
-        const fs::path path = root / c.file;
+        const TempFolder caseFolder;
+        const fs::path path = caseFolder / c.file;
         c.setUp(path);
         const auto before = fs::is_regular_file(path) ? files::readBytes(path) : std::nullopt;
-        const auto folderBefore = listing();
+        const auto folderBefore = listing(caseFolder.path());
 
         IniFile f(path);
         EXPECT_EQ(f.ReadString("User", "U2", "default"), c.expectedRead);
@@ -333,7 +321,7 @@ TEST_F(IniFileTest, TroubleGivesTheDefaultOrTheWriteError)
             if (before) {
                 EXPECT_EQ(files::readBytes(path), before);
             }
-            EXPECT_EQ(listing(), folderBefore);
+            EXPECT_EQ(listing(caseFolder.path()), folderBefore);
         } else {
             f.WriteInteger("User", "Punkti1", 1000);
             EXPECT_EQ(f.ReadInteger("User", "Punkti1", -7), 1000);
