@@ -164,10 +164,7 @@ void TLuckyForm::buildMenu()
     connect(GameMain, &QMenu::aboutToShow, this, [this] { StopItem->setEnabled(game_.StopItemEnabled()); });
     NewItem = GameMain->addAction(QStringLiteral("Jauna"), this, [this] { handle([this] { game_.NewItemClick(); }); });
     NewItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    QAction* Miljonri1 = GameMain->addAction(QStringLiteral("&Miljonāri"), this, [this] {
-        if (menuWindows_.showResults)
-            menuWindows_.showResults();
-    });
+    Miljonri1 = GameMain->addAction(QStringLiteral("&Miljonāri"));
     Miljonri1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
     StopItem = GameMain->addAction(QStringLiteral("Apturēt"), this, [this] {
         if (game_.StopItemEnabled())
@@ -180,24 +177,17 @@ void TLuckyForm::buildMenu()
     ExitItem->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
     menuBar()->addSeparator();
 
-    const auto open = [this](const std::function<void()>& window) {
-        return [this, &window] {
-            if (window)
-                window();
-        };
-    };
     QMenu* Opcijas = menuBar()->addMenu(QStringLiteral("&Opcijas"));
     Opcijas->menuAction()->setToolTip(QStringLiteral("Ziņas par autoru utt."));
-    Opcijas->addAction(QStringLiteral("&Uzstādījumi"), this, open(menuWindows_.showOptions));
+    Uzstdjumi1 = Opcijas->addAction(QStringLiteral("&Uzstādījumi"));
     Opcijas->addSeparator();
-    Opcijas->addAction(QStringLiteral("&Jautājumu skaits"), this, open(menuWindows_.showQuestionCounts));
-    Opcijas->addAction(QStringLiteral("&Pievienot jautājumu"), this, open(menuWindows_.showAddQuestion));
+    Jautjumi1 = Opcijas->addAction(QStringLiteral("&Jautājumu skaits"));
+    Pievienotjautjumu1 = Opcijas->addAction(QStringLiteral("&Pievienot jautājumu"));
     menuBar()->addSeparator();
     menuBar()->addSeparator();
     menuBar()->addSeparator();
 
-    // Help, the web pages and the mail are handed to the desktop in a later version; until then they are
-    // shown but cannot be chosen.
+    // Help, the web pages and the mail come with the help file; until then they cannot be chosen either.
     QMenu* Help = menuBar()->addMenu(QStringLiteral("&Palīdzība"));
     Help->addAction(QStringLiteral("&Palīdzība"))->setEnabled(false);
     Help->addSeparator();
@@ -206,8 +196,13 @@ void TLuckyForm::buildMenu()
     Help->addAction(QStringLiteral("Skatīt  &WWW lapu"))->setEnabled(false);
     Help->addAction(QStringLiteral("&Sūtīt @ pastu"))->setEnabled(false);
     Help->addSeparator();
-    Help->addAction(QStringLiteral("P&ar ..."), this, open(menuWindows_.showAbout));
+    Par1 = Help->addAction(QStringLiteral("P&ar ..."));
     menuBar()->addSeparator();
+
+    // The windows these open get their contents in later versions; until then the items are shown but cannot
+    // be chosen, rather than opening empty frames.
+    for (QAction* item : {Miljonri1, Uzstdjumi1, Jautjumi1, Pievienotjautjumu1, Par1})
+        item->setEnabled(false);
 }
 
 void TLuckyForm::loadPictures()

@@ -24,20 +24,9 @@ class EmbossedLabel;
 class TLuckyForm : public QMainWindow {
     Q_OBJECT
 public:
-    // The windows that the menu opens, handed in once they exist.
-    struct MenuWindows {
-        std::function<void()> showResults;
-        std::function<void()> showOptions;
-        std::function<void()> showQuestionCounts;
-        std::function<void()> showAddQuestion;
-        std::function<void()> showAbout;
-    };
-
     // Runs FormCreate; throws QuestionFileError when a question file is missing.
     explicit TLuckyForm(LuckyGame& game, QWidget* parent = nullptr);
     ~TLuckyForm() override;
-
-    void setMenuWindows(MenuWindows windows) { menuWindows_ = std::move(windows); }
 
     // Draws every control from the game's state and starts or stops the timers to match it.
     void refresh();
@@ -63,6 +52,11 @@ public:
     QAction* NewItem;
     QAction* StopItem;
     QAction* ExitItem;
+    QAction* Miljonri1;
+    QAction* Uzstdjumi1;
+    QAction* Jautjumi1;
+    QAction* Pievienotjautjumu1;
+    QAction* Par1;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -76,7 +70,6 @@ private:
     void handle(const std::function<void()>& handler);
 
     LuckyGame& game_;
-    MenuWindows menuWindows_;
     std::array<QImage, 4> pictures_; // as loaded, saved back at the end
     bool closed_ = false;
 };

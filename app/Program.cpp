@@ -49,13 +49,6 @@ bool Program::Start()
     Pasword = std::make_unique<TPasword>(Game, [this] { LuckyForm->refresh(); }, owner);
     Rezultati = std::make_unique<TRezultati>(owner);
 
-    LuckyForm->setMenuWindows({
-        [this] { Rezultati->show(); },
-        [this] { Opcijas->exec(); },
-        [this] { Form1->show(); },
-        [this] { FormAdd->show(); },
-        [this] { AbtPrgForm->exec(); },
-    });
     LuckyForm->refresh();
     return true;
 }
