@@ -28,30 +28,36 @@ std::string ReadQuestionFile(const fs::path& path, int level)
     throw QuestionFileError(level, MissingQuestionFileMessage(level));
 }
 
-
 struct LineCount {
     std::size_t ends = 0;
     bool endOfFileMark = false;
 };
 
-// Line ends in b[0..n), with b[n] readable, and whether an end-of-file mark occurs. Counted without branches in
-// byte-wide lanes of 240 bytes so that the compiler can vectorise the loop; a CR at the very end counts as an end.
+// Line ends in b[0..n), with b[n] readable, and whether an end-of-file mark occurs. Whole blocks of 224 bytes
+// (seven 32-byte or fourteen 16-byte vectors) are counted without branches in byte-wide lanes, so that the
+// compiler vectorises them; a CR at the very end counts as an end.
 #if defined(__GNUC__) && defined(__x86_64__) && defined(__linux__)
 __attribute__((target_clones("avx2", "default")))
 #endif
 LineCount CountLineEnds(const char* b, std::size_t n)
 {
+    constexpr std::size_t kBlock = 224;
+    const auto isEnd = [](const char* p) { return (p[0] == '\n') | ((p[0] == '\r') & (p[1] != '\n')); };
     LineCount count;
     unsigned char mark = 0;
-    for (std::size_t base = 0; base < n; base += 240) {
-        const std::size_t m = std::min<std::size_t>(240, n - base);
+    std::size_t base = 0;
+    for (; base + kBlock <= n; base += kBlock) {
         const char* p = b + base;
         unsigned char lanes = 0;
-        for (std::size_t i = 0; i < m; ++i) {
-            lanes += (p[i] == '\n') | ((p[i] == '\r') & (p[i + 1] != '\n'));
+        for (std::size_t i = 0; i < kBlock; ++i) {
+            lanes += isEnd(p + i);
             mark |= p[i] == kEndOfFile;
         }
         count.ends += lanes;
+    }
+    for (; base < n; ++base) {
+        count.ends += isEnd(b + base);
+        mark |= b[base] == kEndOfFile;
     }
     count.endOfFileMark = mark != 0;
     return count;
