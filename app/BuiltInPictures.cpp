@@ -20,9 +20,13 @@ QImage Blank(QSize size)
     return image;
 }
 
-// The common ground of the aid icons: a dark blue oval with a golden rim, like a studio button.
-void IconGround(QPainter& p)
+// An aid icon: `draw` paints its sign on the common ground, a dark blue oval with a golden rim like a studio
+// button.
+template <class Draw>
+QImage Icon(Draw draw)
 {
+    QImage image = Blank(kIconSize);
+    QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     QRadialGradient glow(30, 16, 34);
     glow.setColorAt(0, QColor(40, 70, 160));
@@ -30,6 +34,17 @@ void IconGround(QPainter& p)
     p.setBrush(glow);
     p.setPen(QPen(QColor(222, 184, 84), 2));
     p.drawEllipse(QRectF(2, 2, 56, 36));
+    draw(p);
+    return image;
+}
+
+QFont BoldSans(int pixels)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixels);
+    font.setBold(true);
+    return font;
 }
 
 } // namespace
@@ -78,63 +93,53 @@ QImage StageBackdrop()
 
 QImage FiftyFiftyIcon()
 {
-    QImage image = Blank(kIconSize);
-    QPainter p(&image);
-    IconGround(p);
-    QFont font("Arial");
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(15);
-    font.setBold(true);
-    p.setFont(font);
-    p.setPen(QColor(255, 224, 120));
-    p.drawText(QRect(0, 0, 60, 40), Qt::AlignCenter, QStringLiteral("50:50"));
-    return image;
+    return Icon([](QPainter& p) {
+        p.setFont(BoldSans(15));
+        p.setPen(QColor(255, 224, 120));
+        p.drawText(QRect(0, 0, 60, 40), Qt::AlignCenter, QStringLiteral("50:50"));
+    });
 }
 
 QImage PhoneIcon()
 {
-    QImage image = Blank(kIconSize);
-    QPainter p(&image);
-    IconGround(p);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 224, 120));
-    // A handset: two ear pieces joined by a curved grip.
-    QPainterPath handset;
-    handset.moveTo(17, 14);
-    handset.cubicTo(22, 6, 38, 6, 43, 14);
-    handset.lineTo(39, 18);
-    handset.cubicTo(35, 13, 25, 13, 21, 18);
-    handset.closeSubpath();
-    p.drawPath(handset);
-    p.drawRoundedRect(QRectF(14, 13, 9, 7), 2, 2);
-    p.drawRoundedRect(QRectF(37, 13, 9, 7), 2, 2);
-    // The body with its dial.
-    p.drawRoundedRect(QRectF(20, 21, 20, 12), 3, 3);
-    p.setBrush(QColor(10, 20, 70));
-    p.drawEllipse(QPointF(30, 27), 4, 4);
-    return image;
+    return Icon([](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(255, 224, 120));
+        // A handset: two ear pieces joined by a curved grip.
+        QPainterPath handset;
+        handset.moveTo(17, 14);
+        handset.cubicTo(22, 6, 38, 6, 43, 14);
+        handset.lineTo(39, 18);
+        handset.cubicTo(35, 13, 25, 13, 21, 18);
+        handset.closeSubpath();
+        p.drawPath(handset);
+        p.drawRoundedRect(QRectF(14, 13, 9, 7), 2, 2);
+        p.drawRoundedRect(QRectF(37, 13, 9, 7), 2, 2);
+        // The body with its dial.
+        p.drawRoundedRect(QRectF(20, 21, 20, 12), 3, 3);
+        p.setBrush(QColor(10, 20, 70));
+        p.drawEllipse(QPointF(30, 27), 4, 4);
+    });
 }
 
 QImage AudienceIcon()
 {
-    QImage image = Blank(kIconSize);
-    QPainter p(&image);
-    IconGround(p);
-    p.setPen(Qt::NoPen);
-    // Three rows of heads and shoulders, the front row brightest.
-    const QColor rows[] = {QColor(170, 150, 90), QColor(210, 185, 100), QColor(255, 224, 120)};
-    for (int row = 0; row < 3; ++row) {
-        p.setBrush(rows[row]);
-        const int y = 10 + row * 7;
-        const int count = 3 + row % 2;
-        const double step = 40.0 / count;
-        for (int i = 0; i < count; ++i) {
-            const double x = 10 + step * (i + 0.5);
-            p.drawEllipse(QPointF(x, y), 3, 3);
-            p.drawChord(QRectF(x - 5, y + 3, 10, 8), 0, 180 * 16);
+    return Icon([](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        // Three rows of heads and shoulders, the front row brightest.
+        const QColor rows[] = {QColor(170, 150, 90), QColor(210, 185, 100), QColor(255, 224, 120)};
+        for (int row = 0; row < 3; ++row) {
+            p.setBrush(rows[row]);
+            const int y = 10 + row * 7;
+            const int count = 3 + row % 2;
+            const double step = 40.0 / count;
+            for (int i = 0; i < count; ++i) {
+                const double x = 10 + step * (i + 0.5);
+                p.drawEllipse(QPointF(x, y), 3, 3);
+                p.drawChord(QRectF(x - 5, y + 3, 10, 8), 0, 180 * 16);
+            }
         }
-    }
-    return image;
+    });
 }
 
 QImage MoneyBag()
@@ -157,11 +162,7 @@ QImage MoneyBag()
     p.drawEllipse(QRectF(8, 1, 9, 6));
     p.setPen(QPen(QColor(90, 60, 10), 1.5));
     p.drawLine(QPointF(9, 7.5), QPointF(16, 7.5));
-    QFont font("Arial");
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(11);
-    font.setBold(true);
-    p.setFont(font);
+    p.setFont(BoldSans(11));
     p.setPen(QColor(80, 45, 0));
     p.drawText(QRect(0, 10, 25, 14), Qt::AlignCenter, QStringLiteral("€"));
     return image;

@@ -3,6 +3,7 @@
 
 #include "app/LuckUnit.h"
 #include "app/Look.h"
+#include "app/Program.h"
 #include "platform/MessageBoxes.h"
 #include "windows/Hall.h"
 #include "windows/Pasw.h"
@@ -35,14 +36,13 @@ void ShowAside(Window* window)
 
 } // namespace
 
-void DesktopHost::attach(TLuckyForm* main, TPasword* namePrompt, TZale* pollWindow, TPhoneForm* phoneWindow,
-                         TPAdd* phoneEditor)
+void DesktopHost::attach(const Program& program)
 {
-    main_ = main;
-    namePrompt_ = namePrompt;
-    pollWindow_ = pollWindow;
-    phoneWindow_ = phoneWindow;
-    phoneEditor_ = phoneEditor;
+    main_ = program.LuckyForm.get();
+    namePrompt_ = program.Pasword.get();
+    pollWindow_ = program.Zale.get();
+    phoneWindow_ = program.PhoneForm.get();
+    phoneEditor_ = program.PAdd.get();
 }
 
 void DesktopHost::refresh()

@@ -3,7 +3,7 @@
 
 #include "game/GameHost.h"
 
-class QWidget;
+class Program;
 class TLuckyForm;
 class TPasword;
 class TZale;
@@ -12,8 +12,8 @@ class TPAdd;
 
 class DesktopHost : public GameHost {
 public:
-    void attach(TLuckyForm* main, TPasword* namePrompt, TZale* pollWindow, TPhoneForm* phoneWindow,
-                TPAdd* phoneEditor = nullptr);
+    // The program's windows, once they all exist.
+    void attach(const Program& program);
 
     bool Ask(MessageKind kind, const std::string& text) override;
     void Tell(MessageKind kind, const std::string& text) override;

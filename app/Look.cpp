@@ -46,3 +46,10 @@ QFont pixelFont(const char* name, int pixels, bool bold)
     font.bold = bold;
     return toQFont(font);
 }
+
+void setTextColor(QWidget* widget, Color color)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, toQColor(color));
+    widget->setPalette(palette);
+}

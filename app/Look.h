@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
+#include <QWidget>
 
 #include <string>
 
@@ -14,6 +15,9 @@ Color fromQColor(const QColor& color);
 
 // The height decides the pixel size; a face the system lacks falls back to one of the same kind.
 QFont toQFont(const FontData& font);
+
+// The colour a label's text is drawn in.
+void setTextColor(QWidget* widget, Color color);
 
 // A window's font given by its face and character height in pixels.
 QFont pixelFont(const char* name, int pixels, bool bold);

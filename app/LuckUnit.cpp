@@ -17,7 +17,6 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
-#include <QScreen>
 #include <QTimer>
 
 namespace {
@@ -31,19 +30,11 @@ constexpr QPoint kAnswerPlaces[4] = {{45, 247}, {300, 247}, {45, 300}, {300, 300
 enum Picture { Backdrop, Fifty, Phone, Hall, PictureCount };
 constexpr const char* kPictureFiles[PictureCount] = {"Fons.bmp", "Fifty.bmp", "Phone.bmp", "Hal.bmp"};
 
-void SetTextColor(QWidget* widget, Color color)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, toQColor(color));
-    widget->setPalette(palette);
-}
-
 template <class Label>
 Label* MakeLabel(QWidget* parent, const QString& hint = {})
 {
     auto* label = new Label(parent);
     label->setTextFormat(Qt::PlainText);
-    label->setAttribute(Qt::WA_TranslucentBackground, false);
     if (!hint.isEmpty()) {
         label->setToolTip(hint);
         label->setToolTipDuration(10000);
@@ -103,9 +94,7 @@ TLuckyForm::TLuckyForm(LuckyGame& game, QWidget* parent) : QMainWindow(parent), 
     SecondsLabel->setGeometry(40, 40, 56, 30);
     SecondsLabel->setCells(3);
     SecondsLabel->setAlignment(TVrMatrix::Alignment::RightJustified);
-    SecondsLabel->setLitColor(Qt::green);
-    SecondsLabel->setUnlitColor(QColor(0, 128, 0));
-    SecondsLabel->setBackgroundColor(Qt::black);
+    SecondsLabel->setColors({QColor(0, 255, 0), QColor(0, 128, 0), Qt::black});
 
     L17 = MakeLabel<QLabel>(client);
     L17->move(184, 8);
@@ -118,8 +107,7 @@ TLuckyForm::TLuckyForm(LuckyGame& game, QWidget* parent) : QMainWindow(parent), 
     VrClock1 = new TVrClock(client);
     VrClock1->setGeometry(536, 0, 84, 25);
     VrClock1->setTransparent(true);
-    VrClock1->setLitColor(Qt::green);
-    VrClock1->setUnlitColor(QColor(0, 0, 128));
+    VrClock1->setColors({QColor(0, 255, 0), QColor(0, 0, 128), Qt::black});
 
     connect(FiftyImage_b, &ClickableLabel::clicked, this, [this] { handle([this] { game_.FiftyImage_bClick(); }); });
     connect(PhoneImage_b, &ClickableLabel::clicked, this, [this] { handle([this] { game_.PhoneImage_bClick(); }); });
@@ -148,11 +136,7 @@ TLuckyForm::TLuckyForm(LuckyGame& game, QWidget* parent) : QMainWindow(parent), 
     FormEx1->restore();
     adjustSize();
     setFixedSize(sizeHint());
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->geometry();
-        const QSize outer = frameGeometry().size();
-        move(area.width() / 2 - outer.width() / 2, area.height() / 2 - outer.height() / 2);
-    }
+    centreOnScreen(*this);
     refresh();
 }
 
@@ -259,7 +243,7 @@ void TLuckyForm::refresh()
 
     QuestLabel->setText(qs(main.QuestLabel.Caption));
     QuestLabel->setFont(toQFont(main.QuestLabel.Font));
-    SetTextColor(QuestLabel, main.QuestLabel.Font.color);
+    setTextColor(QuestLabel, main.QuestLabel.Font.color);
     QuestLabel->setVisible(main.QuestLabel.Visible);
 
     for (std::size_t k = 0; k < 4; ++k) {
@@ -282,7 +266,7 @@ void TLuckyForm::refresh()
         const FontData font = rung.ShownFont(game_.PixelsPerInch);
         label->setText(qs(rung.Caption));
         label->setFont(toQFont(font));
-        SetTextColor(label, font.color);
+        setTextColor(label, font.color);
         label->move(rung.Left, rung.Top);
         label->adjustSize();
         label->setVisible(main.Ladder.Visible);
@@ -297,7 +281,7 @@ void TLuckyForm::refresh()
 
     Lab16->setText(qs(main.Lab16.Caption));
     Lab16->setFont(toQFont(main.Lab16.Font));
-    SetTextColor(Lab16, main.Lab16.Font.color);
+    setTextColor(Lab16, main.Lab16.Font.color);
     Lab16->setEnabled(main.Lab16Enabled);
     Lab16->adjustSize();
     Lab16->setVisible(main.Lab16.Visible);

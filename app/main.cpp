@@ -3,9 +3,6 @@
 #include "app/LuckUnit.h"
 #include "app/Program.h"
 #include "platform/HintTimings.h"
-#include "windows/Hall.h"
-#include "windows/Pasw.h"
-#include "windows/Phone.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -22,8 +19,7 @@ int main(int argc, char* argv[])
     Program program(host, pixelsPerInch);
     if (!program.Start())
         return 1;
-    host.attach(program.LuckyForm.get(), program.Pasword.get(), program.Zale.get(), program.PhoneForm.get(),
-                program.PAdd.get());
+    host.attach(program);
     program.LuckyForm->show();
     return QApplication::exec();
 }

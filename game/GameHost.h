@@ -2,6 +2,8 @@
 // The program implements it with Qt, the tests with a fake.
 #pragma once
 
+#include "settings/AtomicFile.h"
+
 #include <string>
 
 enum class MessageKind { Error, Information, Confirm };
@@ -25,3 +27,17 @@ public:
     // Sparkle on ladder rung 1 … 15; a start while that sparkle runs is ignored.
     virtual void StartSparkle(int rung) = 0;
 };
+
+// Runs a settings write and shows a refused one in an error box, so the program stays usable; returns
+// whether the write went through.
+template <class Write>
+bool WriteOrReport(GameHost& host, Write write)
+{
+    try {
+        write();
+        return true;
+    } catch (const files::FileError& e) {
+        host.Tell(MessageKind::Error, e.what());
+        return false;
+    }
+}

@@ -5,7 +5,6 @@
 #include "game/Aids.h"
 #include "game/Appearance.h"
 #include "game/Results.h"
-#include "settings/AtomicFile.h"
 
 namespace {
 
@@ -32,18 +31,6 @@ LuckyGame::LuckyGame(GameHost& host, std::filesystem::path folder, int pixelsPer
         rescale(answer.Font);
     for (Rung& rung : Main.Ladder.Rungs)
         rescale(rung.Font);
-}
-
-template <class Write>
-bool LuckyGame::Reported(Write write)
-{
-    try {
-        write();
-        return true;
-    } catch (const files::FileError& e) {
-        host_.Tell(MessageKind::Error, e.what());
-        return false;
-    }
 }
 
 void LuckyGame::FormCreate()
@@ -91,15 +78,20 @@ void LuckyGame::PaswordReadParams()
     PlayerName = Settings().ReadString("User", "U2", PlayerName);
 }
 
+void LuckyGame::PaswordWriteParams()
+{
+    WriteOrReport(host_, [this] { Settings().WriteString("User", "U2", PlayerName); });
+}
+
 void LuckyGame::PaswordButton1Click()
 {
-    Reported([this] { Settings().WriteString("User", "U2", PlayerName); });
+    PaswordWriteParams();
     NewGame();
 }
 
 void LuckyGame::PaswordFormClose()
 {
-    Reported([this] { Settings().WriteString("User", "U2", PlayerName); });
+    PaswordWriteParams();
 }
 
 void LuckyGame::ReadParams()
@@ -109,7 +101,7 @@ void LuckyGame::ReadParams()
 
 void LuckyGame::WriteParams()
 {
-    Reported([this] {
+    WriteOrReport(host_, [this] {
         IniFile settings = Settings();
         ::WriteParams(settings, Main);
     });
@@ -327,7 +319,7 @@ void LuckyGame::FormClose()
 
 void LuckyGame::RecordResult()
 {
-    Reported([this] {
+    WriteOrReport(host_, [this] {
         IniFile settings = Settings();
         RecordGameEnd(settings, Main.Level, Main.Tag, PlayerName);
     });
@@ -342,7 +334,7 @@ void LuckyGame::ImClick()
     Main.WaitRigthTimerRunning = false;
     Main.GameRunning = false;
     const std::int32_t sum = Main.Tag;
-    Reported([&] {
+    WriteOrReport(host_, [&] {
         IniFile settings = Settings();
         RecordTakenSum(settings, sum, Main.Tag, PlayerName);
     });

@@ -65,9 +65,7 @@ private:
     void CountdownSwitchedOff();
     void EndGame();
     void LoseGame();
-    // Runs a settings write, showing a refused write in an error box; returns whether it went through.
-    template <class Write>
-    bool Reported(Write write);
+    void PaswordWriteParams();
 
     GameHost& host_;
     std::filesystem::path folder_;

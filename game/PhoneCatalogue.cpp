@@ -1,7 +1,6 @@
 // Dialling a friend, saving the catalogue, and changing it in the editor.
 #include "game/PhoneCatalogue.h"
 
-#include "settings/AtomicFile.h"
 #include "settings/IniFile.h"
 
 #include <algorithm>
@@ -131,11 +130,7 @@ void PhoneState::Button13Click()
 
 void PhoneState::FormClose()
 {
-    try {
-        WriteParams();
-    } catch (const files::FileError& e) {
-        host_.Tell(MessageKind::Error, e.what());
-    }
+    WriteOrReport(host_, [this] { WriteParams(); });
     Label13Visible = false;
     Edit1.clear();
 }

@@ -2,6 +2,7 @@
 #include "platform/FormEx.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
 #include <QTimer>
@@ -159,4 +160,13 @@ bool TFormEx::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QObject::eventFilter(watched, event);
+}
+
+void centreOnScreen(QWidget& window)
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->geometry();
+        const QSize outer = window.frameGeometry().size();
+        window.move(area.width() / 2 - outer.width() / 2, area.height() / 2 - outer.height() / 2);
+    }
 }

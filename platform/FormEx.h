@@ -24,10 +24,8 @@ public:
 
     // The title is only ever set through here once the extension is attached.
     void setTitle(const QString& title);
-    QString title() const { return title_; }
     // Only a switch restarts the rotation; setting the current state again changes nothing.
     void setScrolling(bool on);
-    bool isScrolling() const { return scrolling_; }
     void setScrollInterval(int ms);
     // What the title bar shows: the title, or while scrolling the title and five blanks rotated left.
     QString shownTitle() const;
@@ -55,3 +53,6 @@ private:
     int offset_ = 0;
     bool snapping_ = false;
 };
+
+// Places a window in the middle of the primary screen: half the screen less half the window's outer size.
+void centreOnScreen(QWidget& window);

@@ -11,15 +11,12 @@ public:
 
     // Position is kept within the range; a narrowed range pulls it in.
     void setRange(int min, int max);
-    int minimum() const { return min_; }
-    int maximum() const { return max_; }
     void setPosition(int position);
     int position() const { return position_; }
 
     void setForeColor(const QColor& c);
     QColor foreColor() const { return fore_; }
     void setBackColor(const QColor& c);
-    QColor backColor() const { return back_; }
 
     QSize sizeHint() const override;
 

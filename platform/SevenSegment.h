@@ -9,6 +9,13 @@ class QPainter;
 
 namespace Led {
 
+// The colours of an LED display: lit segments, unlit segments drawn faintly, and the ground behind them.
+struct Colors {
+    QColor lit;
+    QColor unlit;
+    QColor background = Qt::black;
+};
+
 // Segment bits a..g (bit 0 = top, clockwise, bit 6 = middle); characters without a shape give 0.
 quint8 segmentsFor(QChar c);
 

@@ -18,21 +18,9 @@ void TVrClock::setTransparent(bool on)
     update();
 }
 
-void TVrClock::setLitColor(const QColor& c)
+void TVrClock::setColors(const Led::Colors& colors)
 {
-    lit_ = c;
-    update();
-}
-
-void TVrClock::setUnlitColor(const QColor& c)
-{
-    unlit_ = c;
-    update();
-}
-
-void TVrClock::setBackgroundColor(const QColor& c)
-{
-    background_ = c;
+    colors_ = colors;
     update();
 }
 
@@ -73,7 +61,7 @@ void TVrClock::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     if (!transparent_)
-        p.fillRect(rect(), background_);
+        p.fillRect(rect(), colors_.background);
 
     const QString text = time_.toString(QStringLiteral("HH:mm:ss"));
     constexpr qreal ColonShare = 0.42;
@@ -83,10 +71,10 @@ void TVrClock::paintEvent(QPaintEvent*)
     qreal x = inner.left();
     for (QChar c : text) {
         if (c == QLatin1Char(':')) {
-            Led::paintColon(p, QRectF(x, inner.top(), digitWidth * ColonShare, inner.height()), lit_);
+            Led::paintColon(p, QRectF(x, inner.top(), digitWidth * ColonShare, inner.height()), colors_.lit);
             x += digitWidth * ColonShare;
         } else {
-            Led::paintDigit(p, QRectF(x, inner.top(), digitWidth, inner.height()), Led::segmentsFor(c), lit_, unlit_);
+            Led::paintDigit(p, QRectF(x, inner.top(), digitWidth, inner.height()), Led::segmentsFor(c), colors_.lit, colors_.unlit);
             x += digitWidth;
         }
     }

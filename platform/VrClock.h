@@ -1,6 +1,8 @@
 // LED clock HH:MM:SS that keeps itself up to date while it is visible.
 #pragma once
 
+#include "platform/SevenSegment.h"
+
 #include <QColor>
 #include <QTime>
 #include <QWidget>
@@ -14,15 +16,8 @@ public:
 
     // Transparent: only the segments are drawn, the parent's picture shows between them.
     void setTransparent(bool on);
-    bool isTransparent() const { return transparent_; }
-    void setLitColor(const QColor& c);
-    QColor litColor() const { return lit_; }
-    void setUnlitColor(const QColor& c);
-    QColor unlitColor() const { return unlit_; }
-    void setBackgroundColor(const QColor& c);
-    QColor backgroundColor() const { return background_; }
+    void setColors(const Led::Colors& colors);
 
-    QTime shownTime() const { return time_; }
     bool isTicking() const;
 
     QSize sizeHint() const override;
@@ -41,7 +36,5 @@ private:
     QTimer* timer_;
     QTime time_;
     bool transparent_ = false;
-    QColor lit_ = QColor(0, 255, 0);
-    QColor unlit_ = QColor(0, 0, 128);
-    QColor background_ = Qt::black;
+    Led::Colors colors_{QColor(0, 255, 0), QColor(0, 0, 128)};
 };

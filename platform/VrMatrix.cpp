@@ -29,21 +29,9 @@ void TVrMatrix::setAlignment(Alignment alignment)
     update();
 }
 
-void TVrMatrix::setLitColor(const QColor& c)
+void TVrMatrix::setColors(const Led::Colors& colors)
 {
-    lit_ = c;
-    update();
-}
-
-void TVrMatrix::setUnlitColor(const QColor& c)
-{
-    unlit_ = c;
-    update();
-}
-
-void TVrMatrix::setBackgroundColor(const QColor& c)
-{
-    background_ = c;
+    colors_ = colors;
     update();
 }
 
@@ -56,12 +44,12 @@ void TVrMatrix::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     const QRect r = rect();
-    p.fillRect(r, background_);
-    const bool dark = background_.lightness() < 60;
-    p.setPen(dark ? QColor(40, 40, 40) : background_.darker(160));
+    p.fillRect(r, colors_.background);
+    const bool dark = colors_.background.lightness() < 60;
+    p.setPen(dark ? QColor(40, 40, 40) : colors_.background.darker(160));
     p.drawLine(r.topLeft(), r.topRight());
     p.drawLine(r.topLeft(), r.bottomLeft());
-    p.setPen(dark ? QColor(105, 105, 105) : background_.lighter(140));
+    p.setPen(dark ? QColor(105, 105, 105) : colors_.background.lighter(140));
     p.drawLine(r.bottomLeft(), r.bottomRight());
     p.drawLine(r.topRight(), r.bottomRight());
 
@@ -76,6 +64,6 @@ void TVrMatrix::paintEvent(QPaintEvent*)
         const int k = i - firstCell;
         const quint8 bits = k >= 0 && k < shown ? Led::segmentsFor(text_.at(firstChar + k)) : 0;
         const QRectF cell(inner.left() + i * cellWidth, inner.top(), cellWidth, inner.height());
-        Led::paintDigit(p, cell, bits, lit_, unlit_);
+        Led::paintDigit(p, cell, bits, colors_.lit, colors_.unlit);
     }
 }

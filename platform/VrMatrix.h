@@ -1,6 +1,8 @@
 // LED display of character cells: the countdown seconds and the phone's dialled number.
 #pragma once
 
+#include "platform/SevenSegment.h"
+
 #include <QColor>
 #include <QString>
 #include <QWidget>
@@ -13,18 +15,11 @@ public:
     explicit TVrMatrix(QWidget* parent = nullptr);
 
     void setCells(int cells);
-    int cells() const { return cells_; }
     // Kept as given; a text longer than the cells shows its first cells (left to right) or its last ones (right-justified).
     void setText(const QString& text);
     QString text() const { return text_; }
     void setAlignment(Alignment alignment);
-    Alignment alignment() const { return alignment_; }
-    void setLitColor(const QColor& c);
-    QColor litColor() const { return lit_; }
-    void setUnlitColor(const QColor& c);
-    QColor unlitColor() const { return unlit_; }
-    void setBackgroundColor(const QColor& c);
-    QColor backgroundColor() const { return background_; }
+    void setColors(const Led::Colors& colors);
 
     QSize sizeHint() const override;
 
@@ -35,7 +30,5 @@ private:
     int cells_ = 3;
     QString text_;
     Alignment alignment_ = Alignment::LeftToRight;
-    QColor lit_ = QColor(0, 255, 0);
-    QColor unlit_ = QColor(0, 128, 0);
-    QColor background_ = Qt::black;
+    Led::Colors colors_{QColor(0, 255, 0), QColor(0, 128, 0)};
 };

@@ -16,7 +16,6 @@ public:
     TpsvShine(QWidget* parent, QPoint centre = {});
 
     void setCentre(QPoint centre);
-    QPoint centre() const { return centre_; }
 
     // Ignored while a sparkle is running.
     void start();

@@ -2,11 +2,10 @@
 #include "windows/Pasw.h"
 
 #include "app/Look.h"
+#include "platform/FormEx.h"
 
-#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 
 TPasword::TPasword(LuckyGame& game, std::function<void()> gameStarted, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
@@ -27,11 +26,7 @@ TPasword::TPasword(LuckyGame& game, std::function<void()> gameStarted, QWidget* 
         accept();
     });
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->geometry();
-        const QSize outer = frameGeometry().size();
-        move(area.width() / 2 - outer.width() / 2, area.height() / 2 - outer.height() / 2);
-    }
+    centreOnScreen(*this);
     game_.PaswordReadParams();
     Edit1->setText(qs(game_.PlayerName));
 }

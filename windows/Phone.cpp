@@ -79,9 +79,7 @@ TPhoneForm::TPhoneForm(LuckyGame& game, QWidget* parent)
     Edit1->setGeometry(32, 8, 120, 30);
     Edit1->setCells(7);
     Edit1->setAlignment(TVrMatrix::Alignment::LeftToRight);
-    Edit1->setLitColor(QColor(0, 255, 0));
-    Edit1->setUnlitColor(QColor(0, 128, 0));
-    Edit1->setBackgroundColor(Qt::black);
+    Edit1->setColors({QColor(0, 255, 0), QColor(0, 128, 0), Qt::black});
     auto* Bevel1 = new QFrame(Panel1);
     Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
     Bevel1->setGeometry(24, 48, 137, 177);
@@ -108,9 +106,7 @@ TPhoneForm::TPhoneForm(LuckyGame& game, QWidget* parent)
     QFrame* Panel3 = MakePanel(this, {0, 256, 401, 73});
     Label13 = MakeLabel(Panel3, {8, 8});
     Label13->setFont(pixelFont("MS Sans Serif", 19, true));
-    QPalette navy = Label13->palette();
-    navy.setColor(QPalette::WindowText, toQColor(clNavy));
-    Label13->setPalette(navy);
+    setTextColor(Label13, clNavy);
     Label13->hide();
 
     QFrame* Panel2 = MakePanel(this, {0, 336, 401, 41});

@@ -52,9 +52,7 @@ TPAdd::TPAdd(LuckyGame& game, std::function<void()> catalogueChanged, QWidget* p
     NumberHint->setTextFormat(Qt::PlainText);
     NumberHint->setGeometry(16, 112, 273, 22);
     NumberHint->setAlignment(Qt::AlignCenter);
-    QPalette red = NumberHint->palette();
-    red.setColor(QPalette::WindowText, toQColor(clRed));
-    NumberHint->setPalette(red);
+    setTextColor(NumberHint, clRed);
 
     auto* Panel2 = new QFrame(Panel1);
     Panel2->setFrameStyle(QFrame::Panel | QFrame::Raised);

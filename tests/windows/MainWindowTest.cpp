@@ -7,9 +7,7 @@
 #include "platform/psvShine.h"
 #include "settings/IniFile.h"
 #include "tests/windows/GameFolder.h"
-#include "windows/Hall.h"
 #include "windows/Pasw.h"
-#include "windows/Phone.h"
 
 #include <QAction>
 #include <QApplication>
@@ -101,7 +99,7 @@ private:
         program = std::make_unique<Program>(*host);
         if (!program->Start())
             return false;
-        host->attach(program->LuckyForm.get(), program->Pasword.get(), program->Zale.get(), program->PhoneForm.get());
+        host->attach(*program);
         program->LuckyForm->show();
         QApplication::setActiveWindow(program->LuckyForm.get());
         return QTest::qWaitForWindowActive(program->LuckyForm.get());
