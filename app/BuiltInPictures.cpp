@@ -1,6 +1,7 @@
 // Drawn pictures: a dark studio stage with spotlights, three aid icons and a money bag.
 #include "app/BuiltInPictures.h"
 
+#include <QBuffer>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -166,6 +167,45 @@ QImage MoneyBag()
     p.setPen(QColor(80, 45, 0));
     p.drawText(QRect(0, 10, 25, 14), Qt::AlignCenter, QStringLiteral("€"));
     return image;
+}
+
+namespace {
+
+QImage Drawn(PictureId id)
+{
+    switch (id) {
+    case PictureId::Backdrop: return StageBackdrop();
+    case PictureId::FiftyFifty: return FiftyFiftyIcon();
+    case PictureId::Phone: return PhoneIcon();
+    case PictureId::Audience: break;
+    }
+    return AudienceIcon();
+}
+
+QImage Decoded(const std::string& bytes)
+{
+    return QImage::fromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()));
+}
+
+} // namespace
+
+QImage Shown(PictureId id, const std::string& bytes)
+{
+    const QImage image = Decoded(bytes);
+    return image.isNull() ? Drawn(id) : image;
+}
+
+std::optional<std::string> AsBitmap(PictureId id, const std::string& bytes)
+{
+    const QImage image = bytes.empty() ? Drawn(id) : Decoded(bytes);
+    if (image.isNull())
+        return std::nullopt;
+    QByteArray bitmap;
+    QBuffer buffer(&bitmap);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "BMP"))
+        return std::nullopt;
+    return bitmap.toStdString();
 }
 
 } // namespace pictures

@@ -2,8 +2,8 @@
 #include "app/DesktopHost.h"
 
 #include "app/LuckUnit.h"
-#include "app/Look.h"
 #include "app/Program.h"
+#include "platform/Look.h"
 #include "platform/MessageBoxes.h"
 #include "windows/Hall.h"
 #include "windows/Pasw.h"
@@ -36,57 +36,53 @@ void ShowAside(Window* window)
 
 } // namespace
 
-void DesktopHost::attach(const Program& program)
-{
-    main_ = program.LuckyForm.get();
-    namePrompt_ = program.Pasword.get();
-    pollWindow_ = program.Zale.get();
-    phoneWindow_ = program.PhoneForm.get();
-    phoneEditor_ = program.PAdd.get();
-}
-
 void DesktopHost::refresh()
 {
-    if (main_)
-        main_->refresh();
+    if (program_)
+        program_->RefreshVisibleWindows();
+}
+
+QWidget* DesktopHost::mainWindow() const
+{
+    return program_ ? program_->LuckyForm.get() : nullptr;
 }
 
 bool DesktopHost::Ask(MessageKind kind, const std::string& text)
 {
     refresh();
-    return showMessageBox(ToBoxKind(kind), qs(text), true, main_);
+    return showMessageBox(ToBoxKind(kind), qs(text), true, mainWindow());
 }
 
 void DesktopHost::Tell(MessageKind kind, const std::string& text)
 {
     refresh();
-    showMessageBox(ToBoxKind(kind), qs(text), false, main_);
+    showMessageBox(ToBoxKind(kind), qs(text), false, mainWindow());
 }
 
 void DesktopHost::ShowNamePrompt()
 {
+    if (!program_)
+        return;
     refresh();
-    if (namePrompt_)
-        namePrompt_->exec();
+    program_->Pasword->exec();
     // The game's keys and shortcuts belong to the main window again, whichever way the prompt closed.
-    if (main_)
-        main_->activateWindow();
+    program_->LuckyForm->activateWindow();
 }
 
-void DesktopHost::ShowPollWindow() { ShowAside(pollWindow_); }
+void DesktopHost::ShowPollWindow() { ShowAside(program_ ? program_->Zale.get() : nullptr); }
 
-void DesktopHost::ShowPhoneWindow() { ShowAside(phoneWindow_); }
+void DesktopHost::ShowPhoneWindow() { ShowAside(program_ ? program_->PhoneForm.get() : nullptr); }
 
-void DesktopHost::ShowPhoneEditor() { ShowAside(phoneEditor_); }
+void DesktopHost::ShowPhoneEditor() { ShowAside(program_ ? program_->PAdd.get() : nullptr); }
 
 void DesktopHost::CloseMainWindow()
 {
-    if (main_)
-        main_->close();
+    if (program_)
+        program_->LuckyForm->close();
 }
 
 void DesktopHost::StartSparkle(int rung)
 {
-    if (main_)
-        main_->startSparkle(rung);
+    if (program_)
+        program_->LuckyForm->startSparkle(rung);
 }

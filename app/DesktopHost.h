@@ -4,16 +4,12 @@
 #include "game/GameHost.h"
 
 class Program;
-class TLuckyForm;
-class TPasword;
-class TZale;
-class TPhoneForm;
-class TPAdd;
+class QWidget;
 
 class DesktopHost : public GameHost {
 public:
     // The program's windows, once they all exist.
-    void attach(const Program& program);
+    void attach(const Program& program) { program_ = &program; }
 
     bool Ask(MessageKind kind, const std::string& text) override;
     void Tell(MessageKind kind, const std::string& text) override;
@@ -27,10 +23,7 @@ public:
 private:
     // What stands behind a modal box or window is the state the rules have just left.
     void refresh();
+    QWidget* mainWindow() const;
 
-    TLuckyForm* main_ = nullptr;
-    TPasword* namePrompt_ = nullptr;
-    TZale* pollWindow_ = nullptr;
-    TPhoneForm* phoneWindow_ = nullptr;
-    TPAdd* phoneEditor_ = nullptr;
+    const Program* program_ = nullptr;
 };

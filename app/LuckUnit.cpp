@@ -2,18 +2,16 @@
 #include "app/LuckUnit.h"
 
 #include "app/BuiltInPictures.h"
-#include "app/Look.h"
 #include "platform/FormEx.h"
 #include "platform/Labels.h"
+#include "platform/Look.h"
 #include "platform/MessageBoxes.h"
+#include "platform/psvShine.h"
 #include "platform/VrClock.h"
 #include "platform/VrMatrix.h"
-#include "platform/psvShine.h"
-#include "settings/AtomicFile.h"
 
 #include <QApplication>
 #include <QBitmap>
-#include <QBuffer>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -25,10 +23,6 @@ constexpr int kClientWidth = 622;
 constexpr int kClientHeight = 340;
 
 constexpr QPoint kAnswerPlaces[4] = {{45, 247}, {300, 247}, {45, 300}, {300, 300}};
-
-// The four pictures the player may replace, as files in the current directory.
-enum Picture { Backdrop, Fifty, Phone, Hall, PictureCount };
-constexpr const char* kPictureFiles[PictureCount] = {"Fons.bmp", "Fifty.bmp", "Phone.bmp", "Hal.bmp"};
 
 template <class Label>
 Label* MakeLabel(QWidget* parent, const QString& hint = {})
@@ -124,9 +118,6 @@ TLuckyForm::TLuckyForm(LuckyGame& game, QWidget* parent) : QMainWindow(parent), 
     FormEx1 = new TFormEx(this, QStringLiteral("Software\\Korvel 6\\Velmora"));
     FormEx1->setTopmost(true);
     buildMenu();
-    loadPictures();
-
-    game_.FormCreate();
 
     for (int k = 1; k <= kRungCount; ++k) {
         const Rung& rung = game_.Main.Ladder[k];
@@ -189,44 +180,30 @@ void TLuckyForm::buildMenu()
         item->setEnabled(false);
 }
 
-void TLuckyForm::loadPictures()
+void TLuckyForm::drawPictures()
 {
-    QImage (*const drawn[PictureCount])() = {pictures::StageBackdrop, pictures::FiftyFiftyIcon, pictures::PhoneIcon,
-                                             pictures::AudienceIcon};
-    for (int i = 0; i < PictureCount; ++i)
-        if (!pictures_[i].load(QString::fromLatin1(kPictureFiles[i]), "BMP"))
-            pictures_[i] = drawn[i]();
-    Image1->setPixmap(QPixmap::fromImage(pictures_[Backdrop]));
+    const PictureSet& pictures = game_.Pictures;
+    const auto changed = [&](PictureId id) {
+        int& drawn = pictureRevisions_[static_cast<std::size_t>(id)];
+        const int revision = pictures[id].Revision;
+        return std::exchange(drawn, revision) != revision;
+    };
+    if (changed(PictureId::Backdrop))
+        Image1->setPixmap(QPixmap::fromImage(pictures::Shown(PictureId::Backdrop, pictures[PictureId::Backdrop].Bytes)));
 
     // As on the desktop's transparent pictures, the colour of the lower-left pixel is left out.
-    ClickableLabel* const aids[PictureCount] = {nullptr, FiftyImage_b, PhoneImage_b, HalImage_b};
-    for (int i = Fifty; i < PictureCount; ++i) {
-        const QImage& image = pictures_[i];
+    const std::pair<PictureId, ClickableLabel*> aids[] = {
+        {PictureId::FiftyFifty, FiftyImage_b}, {PictureId::Phone, PhoneImage_b}, {PictureId::Audience, HalImage_b}};
+    for (const auto& [id, label] : aids) {
+        if (!changed(id))
+            continue;
+        const QImage image = pictures::Shown(id, pictures[id].Bytes);
         QPixmap pixmap = QPixmap::fromImage(image);
         if (!image.isNull())
             pixmap.setMask(pixmap.createMaskFromColor(QColor(image.pixel(0, image.height() - 1)), Qt::MaskInColor));
-        aids[i]->setPixmap(pixmap);
-        aids[i]->resize(pixmap.size());
+        label->setPixmap(pixmap);
+        label->resize(pixmap.size());
     }
-}
-
-void TLuckyForm::savePictures()
-{
-    QStringList failures;
-    for (int i = 0; i < PictureCount; ++i) {
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        try {
-            if (!pictures_[i].save(&buffer, "BMP"))
-                throw files::FileError(std::string("Unable to write to ") + kPictureFiles[i]);
-            files::writeBytesAtomically(kPictureFiles[i], bytes.toStdString());
-        } catch (const files::FileError& e) {
-            failures << QString::fromStdString(e.what());
-        }
-    }
-    if (!failures.isEmpty())
-        showMessageBox(BoxKind::Error, failures.join(QLatin1Char('\r')), false, this);
 }
 
 void TLuckyForm::handle(const std::function<void()>& handler)
@@ -238,6 +215,7 @@ void TLuckyForm::handle(const std::function<void()>& handler)
 void TLuckyForm::refresh()
 {
     const MainWindowState& main = game_.Main;
+    drawPictures();
     FormEx1->setTitle(qs(main.Title));
     FormEx1->setScrolling(main.TitleScrolling);
 
@@ -336,8 +314,7 @@ void TLuckyForm::closeEvent(QCloseEvent* event)
         return;
     }
     closed_ = true;
-    game_.FormClose();
-    savePictures();
+    game_.FormClose(pictures::AsBitmap);
     FormEx1->save();
     event->accept();
 }

@@ -4,7 +4,6 @@
 
 #include "game/LuckyGame.h"
 
-#include <QImage>
 #include <QMainWindow>
 
 #include <array>
@@ -24,7 +23,7 @@ class EmbossedLabel;
 class TLuckyForm : public QMainWindow {
     Q_OBJECT
 public:
-    // Runs FormCreate; throws QuestionFileError when a question file is missing.
+    // Builds the widgets; the game must have started.
     explicit TLuckyForm(LuckyGame& game, QWidget* parent = nullptr);
     ~TLuckyForm() override;
 
@@ -64,12 +63,12 @@ protected:
 
 private:
     void buildMenu();
-    void loadPictures();
-    void savePictures();
+    // Decodes only the pictures replaced since they were last drawn.
+    void drawPictures();
     // Runs one of the game's handlers, then draws the result.
     void handle(const std::function<void()>& handler);
 
     LuckyGame& game_;
-    std::array<QImage, 4> pictures_; // as loaded, saved back at the end
+    std::array<int, kPictureCount> pictureRevisions_{-1, -1, -1, -1};
     bool closed_ = false;
 };

@@ -1,4 +1,4 @@
-// Creating the ten windows in their order.
+// Starting the game and creating the ten windows in their order.
 #include "app/Program.h"
 
 #include "app/LuckUnit.h"
@@ -32,17 +32,17 @@ Program::~Program()
 bool Program::Start()
 {
     try {
-        LuckyForm = std::make_unique<TLuckyForm>(Game);
+        Game.Start();
     } catch (const QuestionFileError& e) {
         host_.Tell(MessageKind::Error, e.what());
         return false;
     }
+    LuckyForm = std::make_unique<TLuckyForm>(Game);
     QWidget* owner = LuckyForm.get();
     AbtPrgForm = std::make_unique<TAbtPrgForm>(owner);
     Form1 = std::make_unique<TForm1>(owner);
     FormAdd = std::make_unique<TFormAdd>(owner);
     Opcijas = std::make_unique<TOpcijas>(owner);
-    Game.OpcijasReadParams();
     Zale = std::make_unique<TZale>(Game, owner);
     PhoneForm = std::make_unique<TPhoneForm>(Game, owner);
     PAdd = std::make_unique<TPAdd>(Game, [this] { PhoneForm->refresh(); }, owner);
@@ -51,4 +51,19 @@ bool Program::Start()
 
     LuckyForm->refresh();
     return true;
+}
+
+void Program::RefreshVisibleWindows() const
+{
+    if (!LuckyForm)
+        return;
+    LuckyForm->refresh();
+    for (SecondaryWindow* window : secondaryWindows())
+        if (window->isVisible())
+            window->refresh();
+}
+
+std::vector<SecondaryWindow*> Program::secondaryWindows() const
+{
+    return {AbtPrgForm.get(), Form1.get(), FormAdd.get(), Opcijas.get(), Zale.get(), PhoneForm.get(), PAdd.get(), Rezultati.get()};
 }

@@ -4,7 +4,9 @@
 #include "game/LuckyGame.h"
 
 #include <memory>
+#include <vector>
 
+class SecondaryWindow;
 class TLuckyForm;
 class TAbtPrgForm;
 class TForm1;
@@ -22,8 +24,11 @@ public:
     explicit Program(GameHost& host, int pixelsPerInch = 96);
     ~Program();
 
-    // Creates the windows. A missing question file is reported through the host, and no window is left.
+    // Starts the game, then creates the windows. A missing question file is reported through the host, and
+    // no window is made.
     bool Start();
+    // What stands behind a modal box is the state the rules have just left, in every window on show.
+    void RefreshVisibleWindows() const;
 
     LuckyGame Game;
     std::unique_ptr<TLuckyForm> LuckyForm;
@@ -38,5 +43,7 @@ public:
     std::unique_ptr<TRezultati> Rezultati;
 
 private:
+    std::vector<SecondaryWindow*> secondaryWindows() const;
+
     GameHost& host_;
 };

@@ -29,7 +29,7 @@ int RightAnswer(const AnswerLabels& answers)
 {
     int right = 0;
     for (int k = 1; k <= 4; ++k)
-        if (answers[static_cast<std::size_t>(k - 1)].Tag == 1)
+        if (answers[static_cast<std::size_t>(k - 1)].MarkedRight)
             right = k;
     return right;
 }

@@ -8,7 +8,7 @@
 
 struct AnswerLabel {
     std::string Caption; // "A: " … "D: " and the answer's text
-    int Tag = 0;         // 1 for an answer marked right
+    bool MarkedRight = false; // the right answer of the question
     bool Visible = false;
     bool Transparent = true;
     Color color = clGreen; // background, painted only while not transparent

@@ -22,7 +22,8 @@ constexpr const char* kLetters[4] = {"A: ", "B: ", "C: ", "D: "};
 } // namespace
 
 LuckyGame::LuckyGame(GameHost& host, std::filesystem::path folder, int pixelsPerInch)
-    : Phone(host, folder, Main.L17), PixelsPerInch(pixelsPerInch), host_(host), folder_(folder), bank_(std::move(folder))
+    : Phone(host, folder, Main.L17), Pictures(folder), PixelsPerInch(pixelsPerInch), host_(host), folder_(folder),
+      bank_(std::move(folder))
 {
     const auto rescale = [pixelsPerInch](FontData& font) { font.SetSize(font.size, pixelsPerInch); };
     rescale(Main.QuestLabel.Font);
@@ -31,6 +32,16 @@ LuckyGame::LuckyGame(GameHost& host, std::filesystem::path folder, int pixelsPer
         rescale(answer.Font);
     for (Rung& rung : Main.Ladder.Rungs)
         rescale(rung.Font);
+}
+
+void LuckyGame::Start()
+{
+    Pictures.Load();
+    FormCreate();
+    OpcijasReadParams();
+    Phone.FormCreate();
+    Phone.PAddFormCreate();
+    PaswordReadParams();
 }
 
 void LuckyGame::FormCreate()
@@ -123,30 +134,30 @@ void LuckyGame::ShowGameState()
     Main.PhoneImageVisible = false;
     Main.Lab16Enabled = false;
     Main.ImVisible = false;
+    ResetAnswers();
+    Main.Title = "Velmora";
+}
+
+void LuckyGame::ResetAnswers()
+{
     for (AnswerLabel& answer : Main.Answers) {
         answer.Transparent = true;
         answer.color = clGreen;
     }
-    Main.Title = "Velmora";
 }
 
 void LuckyGame::NewGame()
 {
     ReadParams();
-    Main.Tag = 0;
+    Main.WonSum = 0;
     // The marks of the last game and its pause after a right answer do not carry over.
     Main.Ladder.ClearMarks();
     Main.WaitRigthTimerRunning = false;
-    for (AnswerLabel& answer : Main.Answers) {
-        answer.Visible = true;
-        answer.Transparent = true;
-        answer.color = clGreen;
-    }
+    ResetAnswers();
     Main.GameRunning = true;
     ShowGameState();
     Main.Level = 0;
-    Main.SecondsLabel.Caption = std::to_string(Opcijas.TrackBar1Position);
-    Main.SecondsLeft = static_cast<std::uint8_t>(Opcijas.TrackBar1Position);
+    RestartCountdown();
     ShowNextQuestion();
     if (!Main.GameRunning)
         return;
@@ -156,48 +167,73 @@ void LuckyGame::NewGame()
     Main.ImVisible = false;
 }
 
+// The level's next question from its file, the countdown from the top, then the ladder; after the fifteenth
+// right answer, the win.
 void LuckyGame::ShowNextQuestion()
 {
-    QuestionBlock block;
+    const std::optional<QuestionBlock> block = DrawQuestion();
+    if (!block)
+        return;
+    for (AnswerLabel& answer : Main.Answers)
+        answer.Visible = true;
+    RestartCountdown();
+    StartCountdownUnlessSwitchedOff();
+    ShowQuestion(*block);
+    if (Main.Level == 15) {
+        WinGame();
+        return;
+    }
+    UpdateLadder();
+}
+
+std::optional<QuestionBlock> LuckyGame::DrawQuestion()
+{
     try {
         bank_.RotateQuestionFile(Main.Level);
-        block = bank_.ReadCurrentQuestion();
+        return bank_.ReadCurrentQuestion();
     } catch (const std::runtime_error& e) {
         // Without its question the game cannot go on fairly: it ends as by Stop, recording nothing.
         host_.Tell(MessageKind::Error, e.what());
         EndGame();
-        return;
+        return std::nullopt;
     }
-    for (AnswerLabel& answer : Main.Answers)
-        answer.Visible = true;
+}
+
+void LuckyGame::RestartCountdown()
+{
     Main.SecondsLabel.Caption = std::to_string(Opcijas.TrackBar1Position);
     Main.SecondsLeft = static_cast<std::uint8_t>(Opcijas.TrackBar1Position);
+}
 
+void LuckyGame::StartCountdownUnlessSwitchedOff()
+{
     // An absent switch means the countdown is on, as the options window shows it.
     const bool countdownOn = Settings().ReadInteger("Track", "Disabled", 0) == 0;
     Main.Timer1Running = countdownOn;
     Main.Lab16.Visible = countdownOn;
     Main.SecondsLabel.Visible = countdownOn;
+}
 
+void LuckyGame::ShowQuestion(const QuestionBlock& block)
+{
     Main.QuestLabel.Caption = block.question;
     Main.Title = block.question;
     for (std::size_t k = 0; k < 4; ++k) {
         const Answer answer = ParseAnswer(block.answers[k]);
-        Main.Answers[k].Tag = answer.right ? 1 : 0;
+        Main.Answers[k].MarkedRight = answer.right;
         Main.Answers[k].Caption = kLetters[k] + answer.text;
     }
+}
 
-    if (Main.Level == 15) {
-        RecordResult();
-        Main.GameRunning = false;
-        ShowGameState();
-        if (host_.Ask(MessageKind::Information, kWinMessage)) {
-            NewGame();
-            UpdateLadder();
-        }
-        return;
+void LuckyGame::WinGame()
+{
+    RecordResult();
+    Main.GameRunning = false;
+    ShowGameState();
+    if (host_.Ask(MessageKind::Information, kWinMessage)) {
+        NewGame();
+        UpdateLadder();
     }
-    UpdateLadder();
 }
 
 void LuckyGame::UpdateLadder()
@@ -212,7 +248,7 @@ void LuckyGame::UpdateLadder()
     won.Mark = IsGuaranteedRung(level) ? RungMark::Guaranteed : RungMark::Won;
     Main.ImVisible = true;
     Main.ImTop = ImTopAfter(level);
-    Main.Tag = won.Tag;
+    Main.WonSum = won.Sum;
 }
 
 void LuckyGame::Timer1Timer()
@@ -228,7 +264,12 @@ void LuckyGame::Timer1Timer()
     // The time is up: the game is over before the player is asked, and nothing is recorded.
     Main.GameRunning = false;
     Main.WaitRigthTimerRunning = false;
-    if (host_.Ask(MessageKind::Information, kTimeOutMessage))
+    OfferNewGame(kTimeOutMessage);
+}
+
+void LuckyGame::OfferNewGame(const std::string& message)
+{
+    if (host_.Ask(MessageKind::Information, message))
         NewGame();
     else
         host_.CloseMainWindow();
@@ -242,7 +283,7 @@ void LuckyGame::AnswerClick(int k)
     AnswerLabel& answer = Main.Answers[static_cast<std::size_t>(k - 1)];
     answer.Transparent = false;
     Main.Timer1Running = false;
-    if (answer.Tag == 1) {
+    if (answer.MarkedRight) {
         answer.color = clGreen;
         Main.WaitRigthTimerRunning = true;
         ++Main.Level;
@@ -258,10 +299,7 @@ void LuckyGame::LoseGame()
 {
     RecordResult();
     Main.GameRunning = false;
-    if (host_.Ask(MessageKind::Information, kWrongAnswerMessage))
-        NewGame();
-    else
-        host_.CloseMainWindow();
+    OfferNewGame(kWrongAnswerMessage);
 }
 
 void LuckyGame::FormKeyPress(char key)
@@ -280,10 +318,7 @@ void LuckyGame::FormKeyPress(char key)
 void LuckyGame::WaitRigthTimerTimer()
 {
     Main.WaitRigthTimerRunning = false;
-    for (AnswerLabel& answer : Main.Answers) {
-        answer.Transparent = true;
-        answer.color = clGreen;
-    }
+    ResetAnswers();
     ShowNextQuestion();
 }
 
@@ -312,16 +347,21 @@ bool LuckyGame::FormCloseQuery()
     return !Main.GameRunning || host_.Ask(MessageKind::Confirm, kCloseMessage);
 }
 
-void LuckyGame::FormClose()
+void LuckyGame::FormClose(const PictureEncoder& asBitmap)
 {
     WriteParams();
+    std::string failures;
+    for (const std::string& failure : Pictures.Save(asBitmap))
+        failures += (failures.empty() ? "" : "\r") + failure;
+    if (!failures.empty())
+        host_.Tell(MessageKind::Error, failures);
 }
 
 void LuckyGame::RecordResult()
 {
     WriteOrReport(host_, [this] {
         IniFile settings = Settings();
-        RecordGameEnd(settings, Main.Level, Main.Tag, PlayerName);
+        RecordGameEnd(settings, Main.Level, Main.WonSum, PlayerName);
     });
 }
 
@@ -333,15 +373,12 @@ void LuckyGame::ImClick()
     Main.Timer1Running = false;
     Main.WaitRigthTimerRunning = false;
     Main.GameRunning = false;
-    const std::int32_t sum = Main.Tag;
+    const std::int32_t sum = Main.WonSum;
     WriteOrReport(host_, [&] {
         IniFile settings = Settings();
-        RecordTakenSum(settings, sum, Main.Tag, PlayerName);
+        RecordTakenSum(settings, sum, Main.WonSum, PlayerName);
     });
-    if (host_.Ask(MessageKind::Information, TakenMoneyMessage(sum)))
-        NewGame();
-    else
-        host_.CloseMainWindow();
+    OfferNewGame(TakenMoneyMessage(sum));
 }
 
 void LuckyGame::FiftyImage_bClick()

@@ -5,32 +5,37 @@
 #include "game/GameHost.h"
 #include "game/MainWindowState.h"
 #include "game/PhoneCatalogue.h"
+#include "game/Pictures.h"
 #include "game/QuestionBank.h"
 #include "game/RandomBelow.h"
 #include "settings/IniFile.h"
 
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 class LuckyGame {
 public:
-    // `folder` holds Game.ini and Quests; empty means the current directory of each moment.
+    // `folder` holds Game.ini, Quests and the pictures; empty means the current directory of each moment.
     explicit LuckyGame(GameHost& host, std::filesystem::path folder = {}, int pixelsPerInch = 96);
+    // The phone state keeps a reference to the friend's suggestion in Main.
+    LuckyGame(const LuckyGame&) = delete;
+    LuckyGame& operator=(const LuckyGame&) = delete;
 
     MainWindowState Main;
     OptionsState Opcijas;
     std::string PlayerName;           // the name prompt's field
     std::array<int, 4> PollBars{};    // the poll window's four bars
     PhoneState Phone;                 // the phone window and its catalogue editor
+    PictureSet Pictures;              // the backdrop and the three aids' pictures
     RandomGenerator Random;
     const int PixelsPerInch;
 
-    // Start: the main window's creation (throws QuestionFileError for a missing question file), then the
-    // settings of the options window and of the name prompt, read once.
-    void FormCreate();
-    void OpcijasReadParams();
-    void PaswordReadParams();
+    // Every start-up read, in the order the program creates its windows: the main window (pictures, look,
+    // ladder, the check and count of the question files), the options window, the phone window and its
+    // catalogue editor, the name prompt. Throws QuestionFileError for a missing question file.
+    void Start();
 
     // The main window's events.
     void NewItemClick();
@@ -45,27 +50,41 @@ public:
     void HalImage_bClick();
     void PhoneImage_bClick();
     bool FormCloseQuery();
-    // Once the close is accepted. A settings file that cannot be written is reported once; the close goes on.
-    void FormClose();
+    // Once the close is accepted: the look and the pictures are written back. A refused write is reported
+    // once and the close goes on.
+    void FormClose(const PictureEncoder& asBitmap);
 
     // The name prompt's events.
     void PaswordButton1Click();
     void PaswordFormClose();
 
-    void NewGame();
-    void ShowNextQuestion();
-    void ShowGameState();
-    void UpdateLadder();
-    void RecordResult();
-    void ReadParams();
-    void WriteParams();
-
 private:
     IniFile Settings() const { return IniFile::game(folder_); }
-    void CountdownSwitchedOff();
-    void EndGame();
-    void LoseGame();
+
+    void FormCreate();
+    void ReadParams();
+    void WriteParams();
+    void OpcijasReadParams();
+    void PaswordReadParams();
     void PaswordWriteParams();
+
+    void NewGame();
+    void ShowGameState();
+    void ShowNextQuestion();
+    std::optional<QuestionBlock> DrawQuestion();
+    void RestartCountdown();
+    void StartCountdownUnlessSwitchedOff();
+    void ShowQuestion(const QuestionBlock& block);
+    void WinGame();
+    void UpdateLadder();
+    void ResetAnswers();
+    void CountdownSwitchedOff();
+
+    void LoseGame();
+    void EndGame();
+    void RecordResult();
+    // The end of a game: Yes starts a new one, No closes the program.
+    void OfferNewGame(const std::string& message);
 
     GameHost& host_;
     std::filesystem::path folder_;

@@ -21,7 +21,7 @@ struct MainWindowState {
     bool GameRunning = false;
     std::uint8_t Level = 0;       // questions answered right in this game
     std::uint8_t SecondsLeft = 0; // wraps from 0 to 255 when lowered
-    std::int32_t Tag = 0;         // the won sum
+    std::int32_t WonSum = 0;      // the sum of the last level answered right
     QuestionCountList QuestionCounts{};
 
     std::string Title = "Velmora";

@@ -53,7 +53,7 @@ MoneyLadder::MoneyLadder()
         const RungDefinition& definition = kRungs[static_cast<std::size_t>(k - 1)];
         Rung& rung = (*this)[k];
         rung.Caption = definition.caption;
-        rung.Tag = definition.sum;
+        rung.Sum = definition.sum;
         rung.Hint = definition.hint;
         const bool white = k == 5 || k == 10 || k == 15;
         rung.Font = FontData::Make("MS Sans Serif", 8, true, white ? clWhite : clYellow);

@@ -16,7 +16,7 @@ enum class RungMark { None, Won, Guaranteed };
 
 struct Rung {
     std::string Caption;
-    std::int32_t Tag = 0;
+    std::int32_t Sum = 0;
     std::string Hint;
     int Left = 0;
     int Top = 0;

@@ -22,7 +22,7 @@ AnswerLabels Question(int right, const std::string& hidden = "")
     for (int k = 1; k <= 4; ++k) {
         AnswerLabel& answer = answers[static_cast<std::size_t>(k - 1)];
         answer.Caption = std::string(1, kLetters[k - 1]) + ": " + texts[k - 1];
-        answer.Tag = k == right ? 1 : 0;
+        answer.MarkedRight = k == right;
         answer.Visible = hidden.find(kLetters[k - 1]) == std::string::npos;
         answer.Transparent = true;
         answer.color = clGreen;

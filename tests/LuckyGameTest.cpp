@@ -36,9 +36,7 @@ protected:
 
     void start()
     {
-        game.FormCreate();
-        game.OpcijasReadParams();
-        game.PaswordReadParams();
+        game.Start();
     }
     void startGame()
     {
@@ -100,7 +98,7 @@ TEST_F(Game, AWholeGameWonByKeysClimbsTheLadderAndRecordsTheTopPrize)
             EXPECT_EQ(game.Main.Ladder[5].ShownFont().size, 9);
             EXPECT_EQ(game.Main.ImTop, 249);
             EXPECT_TRUE(game.Main.ImVisible);
-            EXPECT_EQ(game.Main.Tag, 1000);
+            EXPECT_EQ(game.Main.WonSum, 1000);
         }
         if (level == 14)
             host.answers = {false};
@@ -109,7 +107,7 @@ TEST_F(Game, AWholeGameWonByKeysClimbsTheLadderAndRecordsTheTopPrize)
     ASSERT_EQ(host.boxes.size(), 1u);
     EXPECT_EQ(host.boxes[0].text, kWin);
     EXPECT_FALSE(game.Main.GameRunning);
-    EXPECT_EQ(game.Main.Tag, 500000);
+    EXPECT_EQ(game.Main.WonSum, 500000);
     EXPECT_EQ(game.Main.Title, "Velmora");
     EXPECT_FALSE(game.Main.Ladder.Visible);
     EXPECT_EQ(sums(), (std::vector<std::int32_t>{1000000, -1, -1, -1, -1, -1}));
@@ -167,7 +165,7 @@ TEST_F(Game, AWrongAnswerAnsweredYesStartsANewGame)
     game.FormKeyPress(wrongKey());
     EXPECT_TRUE(game.Main.GameRunning);
     EXPECT_EQ(game.Main.Level, 0);
-    EXPECT_EQ(game.Main.Tag, 0);
+    EXPECT_EQ(game.Main.WonSum, 0);
     EXPECT_EQ(game.Main.Answers[chosen].color, clGreen);
     EXPECT_TRUE(game.Main.Answers[chosen].Transparent);
     EXPECT_TRUE(game.Main.FiftyImageVisible);
@@ -265,8 +263,8 @@ TEST_F(Game, OnlyTheAnswerKeysActAndOnlyDuringAGame)
     for (const auto& [key, answer] : keys) {
         game.NewItemClick();
         for (AnswerLabel& label : game.Main.Answers)
-            label.Tag = 0;
-        game.Main.Answers[static_cast<std::size_t>(answer - 1)].Tag = 1;
+            label.MarkedRight = false;
+        game.Main.Answers[static_cast<std::size_t>(answer - 1)].MarkedRight = true;
         game.FormKeyPress(key);
         EXPECT_EQ(game.Main.Level, 1) << key;
         game.StopItemClick();
@@ -434,8 +432,7 @@ TEST_F(Game, TheOptionsStoredSettingsAreTakenAtStart)
         folder.write("Game.ini", c.ini);
         FakeHost freshHost;
         LuckyGame fresh(freshHost, folder.path());
-        fresh.FormCreate();
-        fresh.OpcijasReadParams();
+        fresh.Start();
         EXPECT_EQ(fresh.Opcijas.TrackBar1Position, c.position);
         EXPECT_EQ(fresh.Opcijas.RadioButton2, c.countdownOff);
         EXPECT_EQ(fresh.Opcijas.RadioButton1, !c.countdownOff);
@@ -451,7 +448,7 @@ TEST_F(Game, AQuestionFileMissingAtStartOrLaterIsReported)
     EXPECT_THROW(
         {
             try {
-                game.FormCreate();
+                game.Start();
             } catch (const QuestionFileError& e) {
                 EXPECT_STREQ(e.what(), "Jautājumu failu \"3.dat\" nevar atrast, vai arī tas ir bojāts!");
                 throw;
@@ -478,7 +475,7 @@ TEST_F(Game, ASettingsFileThatCannotBeWrittenIsReportedOnceAndTheCloseGoesOn)
                                  std::filesystem::perm_options::remove);
     game.StopItemClick();
     EXPECT_TRUE(game.FormCloseQuery());
-    game.FormClose();
+    game.FormClose([](PictureId, const std::string&) { return std::optional<std::string>(); });
     ASSERT_EQ(host.boxes.size(), 1u);
     EXPECT_EQ(host.boxes[0].kind, MessageKind::Error);
     EXPECT_EQ(host.boxes[0].text.rfind("Unable to write to ", 0), 0u);

@@ -1,7 +1,7 @@
 // The audience poll window.
 #include "windows/Hall.h"
 
-#include "app/Look.h"
+#include "platform/Look.h"
 #include "platform/ProgressCyl.h"
 
 #include <QLabel>

@@ -16,7 +16,7 @@ public:
     explicit TZale(LuckyGame& game, QWidget* parent = nullptr);
 
     // Sets the bars from the vote the rules made last.
-    void refresh();
+    void refresh() override;
 
     std::array<TProgressCyl*, 4> ProgressCyls{}; // ProgressCyl1 … ProgressCyl4
     std::array<QLabel*, 4> Labels{};             // "A" … "D"

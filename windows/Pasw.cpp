@@ -1,8 +1,8 @@
 // The player-name prompt.
 #include "windows/Pasw.h"
 
-#include "app/Look.h"
 #include "platform/FormEx.h"
+#include "platform/Look.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -27,7 +27,6 @@ TPasword::TPasword(LuckyGame& game, std::function<void()> gameStarted, QWidget* 
     });
 
     centreOnScreen(*this);
-    game_.PaswordReadParams();
     Edit1->setText(qs(game_.PlayerName));
 }
 

@@ -1,7 +1,7 @@
 // The phone-a-friend window.
 #include "windows/Phone.h"
 
-#include "app/Look.h"
+#include "platform/Look.h"
 #include "platform/VrMatrix.h"
 
 #include <QApplication>
@@ -118,7 +118,6 @@ TPhoneForm::TPhoneForm(LuckyGame& game, QWidget* parent)
     Button13->setGeometry(280, 8, 97, 25);
     connect(Button13, &QPushButton::clicked, this, [this] { handle(&PhoneState::Button13Click); });
 
-    game_.Phone.FormCreate();
     refresh();
 }
 

@@ -15,10 +15,9 @@ class TVrMatrix;
 class TPhoneForm : public SecondaryWindow {
     Q_OBJECT
 public:
-    // Runs the phone window's FormCreate, which reads the catalogue.
     explicit TPhoneForm(LuckyGame& game, QWidget* parent = nullptr);
 
-    void refresh();
+    void refresh() override;
     // Every close saves the catalogue first.
     void done(int result) override;
 

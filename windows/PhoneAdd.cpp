@@ -1,7 +1,7 @@
 // The phone catalogue editor.
 #include "windows/PhoneAdd.h"
 
-#include "app/Look.h"
+#include "platform/Look.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -69,7 +69,6 @@ TPAdd::TPAdd(LuckyGame& game, std::function<void()> catalogueChanged, QWidget* p
     CBox1->setInsertPolicy(QComboBox::NoInsert);
     CBox1->setMaxVisibleItems(8);
 
-    game_.Phone.PAddFormCreate();
     for (const std::string& name : game_.Phone.PAdd.CBox1Items)
         CBox1->addItem(qs(name));
     CBox1->setEditText(qs(game_.Phone.PAdd.CBox1Text));

@@ -15,11 +15,10 @@ class QPushButton;
 class TPAdd : public SecondaryWindow {
     Q_OBJECT
 public:
-    // Runs the editor's FormCreate, which fills the list from Game.ini; the phone window must have read the
-    // catalogue already. `catalogueChanged` redraws the phone window after a change.
+    // `catalogueChanged` redraws the phone window after a change.
     TPAdd(LuckyGame& game, std::function<void()> catalogueChanged, QWidget* parent = nullptr);
 
-    void refresh();
+    void refresh() override;
 
     QComboBox* CBox1;
     QLineEdit* Memo1;     // the new name, on one line

@@ -12,6 +12,9 @@ public:
     SecondaryWindow(QWidget* parent, const QString& title, QSize client, const QString& positionKey,
                     bool scrollingTitle, int scrollMs = 200);
 
+    // Draws the window from the game's state; a window that shows none draws nothing.
+    virtual void refresh() {}
+
     TFormEx* FormEx1 = nullptr;
 
 protected:

@@ -1,5 +1,5 @@
 // Colour and font conversions.
-#include "app/Look.h"
+#include "platform/Look.h"
 
 QColor toQColor(Color color)
 {
