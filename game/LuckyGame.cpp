@@ -207,11 +207,21 @@ void LuckyGame::RestartCountdown()
 
 void LuckyGame::StartCountdownUnlessSwitchedOff()
 {
-    // An absent switch means the countdown is on, as the options window shows it.
-    const bool countdownOn = Settings().ReadInteger("Track", "Disabled", 0) == 0;
+    const bool countdownOn = CountdownSwitchedOn();
     Main.Timer1Running = countdownOn;
     Main.Lab16.Visible = countdownOn;
     Main.SecondsLabel.Visible = countdownOn;
+}
+
+bool LuckyGame::CountdownSwitchedOn() const
+{
+    // An absent switch means the countdown is on, as the options window shows it.
+    return Settings().ReadInteger("Track", "Disabled", 0) == 0;
+}
+
+void LuckyGame::ResumeCountdown()
+{
+    Main.Timer1Running = Main.GameRunning && !Main.WaitRigthTimerRunning && CountdownSwitchedOn();
 }
 
 void LuckyGame::ShowQuestion(const QuestionBlock& block)

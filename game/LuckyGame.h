@@ -73,12 +73,17 @@ private:
     void ShowNextQuestion();
     std::optional<QuestionBlock> DrawQuestion();
     void RestartCountdown();
+    bool CountdownSwitchedOn() const;
     void StartCountdownUnlessSwitchedOff();
     void ShowQuestion(const QuestionBlock& block);
     void WinGame();
     void UpdateLadder();
     void ResetAnswers();
     void CountdownSwitchedOff();
+    // A window opened over the game stops the countdown; its own button lets the countdown go on, but only
+    // in a game, outside the pause after a right answer, and while the options leave it switched on.
+    void PauseCountdown() { Main.Timer1Running = false; }
+    void ResumeCountdown();
 
     void LoseGame();
     void EndGame();
