@@ -1,6 +1,7 @@
 // The rules' requests carried out with Qt.
 #include "app/DesktopHost.h"
 
+#include "app/BuiltInPictures.h"
 #include "app/LuckUnit.h"
 #include "app/Program.h"
 #include "platform/Look.h"
@@ -9,6 +10,9 @@
 #include "windows/Pasw.h"
 #include "windows/Phone.h"
 #include "windows/PhoneAdd.h"
+#include "windows/Unit2a.h"
+
+#include <QImageReader>
 
 namespace {
 
@@ -79,6 +83,24 @@ void DesktopHost::CloseMainWindow()
 {
     if (program_)
         program_->LuckyForm->close();
+}
+
+bool DesktopHost::ReadsPictureExtension(const std::string& extension)
+{
+    return QImageReader::supportedImageFormats().contains(QByteArray::fromStdString(extension).toLower());
+}
+
+std::optional<std::string> DesktopHost::PictureAsBitmap(PictureId id, const std::string& bytes)
+{
+    return pictures::AsBitmap(id, bytes);
+}
+
+void DesktopHost::ShowOptionsWindow()
+{
+    if (!program_)
+        return;
+    refresh();
+    program_->Opcijas->exec();
 }
 
 void DesktopHost::StartSparkle(int rung)

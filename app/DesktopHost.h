@@ -19,6 +19,9 @@ public:
     void ShowPhoneEditor() override;
     void CloseMainWindow() override;
     void StartSparkle(int rung) override;
+    bool ReadsPictureExtension(const std::string& extension) override;
+    std::optional<std::string> PictureAsBitmap(PictureId id, const std::string& bytes) override;
+    void ShowOptionsWindow() override;
 
 private:
     // What stands behind a modal box or window is the state the rules have just left.

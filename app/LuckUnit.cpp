@@ -154,7 +154,7 @@ void TLuckyForm::buildMenu()
 
     QMenu* Opcijas = menuBar()->addMenu(QStringLiteral("&Opcijas"));
     Opcijas->menuAction()->setToolTip(QStringLiteral("Ziņas par autoru utt."));
-    Uzstdjumi1 = Opcijas->addAction(QStringLiteral("&Uzstādījumi"));
+    Uzstdjumi1 = Opcijas->addAction(QStringLiteral("&Uzstādījumi"), this, [this] { handle([this] { game_.Uzstdjumi1Click(); }); });
     Opcijas->addSeparator();
     Jautjumi1 = Opcijas->addAction(QStringLiteral("&Jautājumu skaits"));
     Pievienotjautjumu1 = Opcijas->addAction(QStringLiteral("&Pievienot jautājumu"));
@@ -176,7 +176,7 @@ void TLuckyForm::buildMenu()
 
     // The windows these open get their contents in later versions; until then the items are shown but cannot
     // be chosen, rather than opening empty frames.
-    for (QAction* item : {Miljonri1, Uzstdjumi1, Jautjumi1, Pievienotjautjumu1, Par1})
+    for (QAction* item : {Miljonri1, Jautjumi1, Pievienotjautjumu1, Par1})
         item->setEnabled(false);
 }
 
@@ -314,7 +314,7 @@ void TLuckyForm::closeEvent(QCloseEvent* event)
         return;
     }
     closed_ = true;
-    game_.FormClose(pictures::AsBitmap);
+    game_.FormClose();
     FormEx1->save();
     event->accept();
 }

@@ -42,7 +42,7 @@ bool Program::Start()
     AbtPrgForm = std::make_unique<TAbtPrgForm>(owner);
     Form1 = std::make_unique<TForm1>(owner);
     FormAdd = std::make_unique<TFormAdd>(owner);
-    Opcijas = std::make_unique<TOpcijas>(owner);
+    Opcijas = std::make_unique<TOpcijas>(Game, [this] { LuckyForm->refresh(); }, owner);
     Zale = std::make_unique<TZale>(Game, owner);
     PhoneForm = std::make_unique<TPhoneForm>(Game, owner);
     PAdd = std::make_unique<TPAdd>(Game, [this] { PhoneForm->refresh(); }, owner);

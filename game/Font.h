@@ -16,6 +16,8 @@ constexpr Color clNavy = 8388608;
 constexpr Color clBlue = 16711680;
 constexpr Color clSilver = 12632256;
 constexpr Color clWhite = 16777215;
+// The desktop's window-text colour: a system colour, marked by 0x80 in the top byte.
+constexpr Color clWindowText = static_cast<Color>(0x80000008u);
 
 constexpr int kBalticCharset = 186;
 constexpr int kDefaultCharset = 1;

@@ -2,8 +2,10 @@
 // The program implements it with Qt, the tests with a fake.
 #pragma once
 
+#include "game/Pictures.h"
 #include "settings/AtomicFile.h"
 
+#include <optional>
 #include <string>
 
 enum class MessageKind { Error, Information, Confirm };
@@ -26,6 +28,12 @@ public:
     virtual void CloseMainWindow() = 0;
     // Sparkle on ladder rung 1 … 15; a start while that sparkle runs is ignored.
     virtual void StartSparkle(int rung) = 0;
+    // Pictures are the desktop's to decode: whether it reads files with this extension ("png", any case), and
+    // a picture as a bitmap file (its own drawing where there are no bytes), nothing when it cannot read them.
+    virtual bool ReadsPictureExtension(const std::string& extension) = 0;
+    virtual std::optional<std::string> PictureAsBitmap(PictureId id, const std::string& bytes) = 0;
+    // The options window, modal: returns once it has closed.
+    virtual void ShowOptionsWindow() = 0;
 };
 
 // Runs a settings write and shows a refused one in an error box, so the program stays usable; returns

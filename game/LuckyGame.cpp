@@ -16,6 +16,7 @@ const std::string kTimeOutMessage =
     "Diemžēl, atvēlētais laiks beidzies, Jūs zaudējāt.\r\r      Vai gribāt sākt spēli no jauna?";
 const std::string kWinMessage = "Apsveicu! Jūs ieguvāt 1 000 000 virtuālus santīmus\r\r         Vai spēlēsiet vēl?";
 const std::string kCloseMessage = "Jūs tiešām gribat pārtraukt spēli?";
+const std::string kCountdownOffMessage = "Taimeris izslēgts!";
 
 constexpr const char* kLetters[4] = {"A: ", "B: ", "C: ", "D: "};
 
@@ -26,6 +27,9 @@ LuckyGame::LuckyGame(GameHost& host, std::filesystem::path folder, int pixelsPer
       bank_(std::move(folder))
 {
     const auto rescale = [pixelsPerInch](FontData& font) { font.SetSize(font.size, pixelsPerInch); };
+    rescale(Opcijas.FontDialog1);
+    rescale(Opcijas.Label4Font);
+    Opcijas.FontDialog2.SetHeight(-19, pixelsPerInch);
     rescale(Main.QuestLabel.Font);
     rescale(Main.Lab16.Font);
     for (AnswerLabel& answer : Main.Answers)
@@ -63,7 +67,7 @@ void LuckyGame::OpcijasReadParams()
     if (settings.ReadBool("Track", "Disabled", Opcijas.RadioButton2) && !Opcijas.RadioButton2) {
         Opcijas.RadioButton2 = true;
         Opcijas.RadioButton1 = false;
-        CountdownSwitchedOff();
+        SwitchCountdownOff();
     }
     const bool scrolling = settings.ReadBool("Skrej", "Yes", Opcijas.CheckBox1);
     if (scrolling != Opcijas.CheckBox1) {
@@ -77,11 +81,148 @@ void LuckyGame::OpcijasReadParams()
     }
 }
 
-void LuckyGame::CountdownSwitchedOff()
+void LuckyGame::OpcijasWriteParams()
 {
+    WriteOrReport(host_, [this] {
+        IniFile settings = Settings();
+        settings.WriteInteger("Track", "Position", Opcijas.TrackBar1Position);
+        settings.WriteBool("Track", "Enabled", Opcijas.RadioButton1);
+        settings.WriteBool("Track", "Disabled", Opcijas.RadioButton2);
+        // The colours as they stand, a game's marks included: they become the ladder's colours from the next game.
+        for (int k = 1; k <= kRungCount; ++k)
+            settings.WriteInteger("Nauda", std::to_string(k), Main.Ladder[k].ShownFont(PixelsPerInch).color);
+        settings.WriteBool("Skrej", "Yes", Opcijas.CheckBox1);
+        settings.WriteBool("Pulkstenis", "1", Opcijas.CheckBox2);
+    });
+}
+
+void LuckyGame::SwitchCountdownOn()
+{
+    Opcijas.Button2Enabled = true;
+    Main.Timer1Running = Main.GameRunning && !Main.WaitRigthTimerRunning;
+    Opcijas.CountdownControlsShown = true;
+    Opcijas.Label4Visible = false;
+    Main.StopItemVisible = true;
+    Main.SecondsLabel.Visible = true;
+}
+
+void LuckyGame::SwitchCountdownOff()
+{
+    Opcijas.Button2Enabled = false;
     Main.Timer1Running = false;
+    Opcijas.CountdownControlsShown = false;
     Main.SecondsLabel.Visible = false;
     Main.StopItemVisible = false;
+    Opcijas.Label4Visible = true;
+    Opcijas.Label4Caption = kCountdownOffMessage;
+}
+
+void LuckyGame::Uzstdjumi1Click()
+{
+    PauseCountdown();
+    host_.ShowOptionsWindow();
+}
+
+void LuckyGame::OpcijasTrackBar1Change(int position)
+{
+    Opcijas.TrackBar1Position = std::clamp(position, 10, 255);
+}
+
+void LuckyGame::OpcijasRadioButton1Click()
+{
+    if (Opcijas.RadioButton1)
+        return;
+    Opcijas.RadioButton1 = true;
+    Opcijas.RadioButton2 = false;
+    SwitchCountdownOn();
+}
+
+void LuckyGame::OpcijasRadioButton2Click()
+{
+    if (Opcijas.RadioButton2)
+        return;
+    Opcijas.RadioButton2 = true;
+    Opcijas.RadioButton1 = false;
+    SwitchCountdownOff();
+}
+
+void LuckyGame::OpcijasButton2Click(const std::optional<FontData>& chosen)
+{
+    if (chosen)
+        Opcijas.FontDialog1 = *chosen;
+    Main.Lab16.Font = Opcijas.FontDialog1;
+}
+
+void LuckyGame::OpcijasButton3Click(const std::optional<FontData>& chosen)
+{
+    if (chosen)
+        Opcijas.FontDialog2 = *chosen;
+    Main.QuestLabel.Font = Opcijas.FontDialog2;
+    for (AnswerLabel& answer : Main.Answers)
+        answer.Font = Opcijas.FontDialog2;
+}
+
+void LuckyGame::OpcijasPictureButtonClick(PictureId id, const std::optional<std::string>& chosen)
+{
+    std::string& name = Opcijas.PictureDialogs[static_cast<std::size_t>(id)];
+    if (chosen)
+        name = *chosen;
+    const std::filesystem::path path = folder_ / files::pathFromUtf8(name);
+    const std::string extension = files::utf8FromPath(path.extension());
+    if (!host_.ReadsPictureExtension(extension.empty() ? extension : extension.substr(1))) {
+        host_.Tell(MessageKind::Error, "Unknown picture file extension (" + (extension.empty() ? "." : extension) + ")");
+        return;
+    }
+    std::optional<std::string> bytes;
+    try {
+        bytes = files::readBytes(path);
+    } catch (const files::FileError&) {
+    }
+    // Bytes the desktop cannot draw are no picture either; the one on show stays.
+    if (!bytes || !host_.PictureAsBitmap(id, *bytes)) {
+        host_.Tell(MessageKind::Error, "Cannot open file " + files::utf8FromPath(path));
+        return;
+    }
+    Pictures.Replace(id, std::move(*bytes));
+}
+
+void LuckyGame::OpcijasButton10Click(const std::optional<Color>& chosen)
+{
+    if (chosen)
+        Opcijas.ColorDialog1 = *chosen;
+    for (int k = 1; k <= kRungCount; ++k)
+        if (k % 5 != 0)
+            Main.Ladder[k].Font.color = Opcijas.ColorDialog1;
+}
+
+void LuckyGame::OpcijasButton1Click(const std::optional<Color>& chosen)
+{
+    if (chosen)
+        Opcijas.ColorDialog2 = *chosen;
+    for (int k = 5; k <= kRungCount; k += 5)
+        Main.Ladder[k].Font.color = Opcijas.ColorDialog2;
+}
+
+void LuckyGame::OpcijasCheckBox1Click(bool checked)
+{
+    Opcijas.CheckBox1 = checked;
+    Main.TitleScrolling = checked;
+}
+
+void LuckyGame::OpcijasCheckBox2Click(bool checked)
+{
+    Opcijas.CheckBox2 = checked;
+    Main.ClockVisible = checked;
+}
+
+void LuckyGame::OpcijasBitBtn2Click()
+{
+    EndGame();
+}
+
+void LuckyGame::OpcijasFormClose()
+{
+    OpcijasWriteParams();
 }
 
 void LuckyGame::PaswordReadParams()
@@ -207,13 +348,13 @@ void LuckyGame::RestartCountdown()
 
 void LuckyGame::StartCountdownUnlessSwitchedOff()
 {
-    const bool countdownOn = CountdownSwitchedOn();
+    const bool countdownOn = CountdownOnInSettings();
     Main.Timer1Running = countdownOn;
     Main.Lab16.Visible = countdownOn;
     Main.SecondsLabel.Visible = countdownOn;
 }
 
-bool LuckyGame::CountdownSwitchedOn() const
+bool LuckyGame::CountdownOnInSettings() const
 {
     // An absent switch means the countdown is on, as the options window shows it.
     return Settings().ReadInteger("Track", "Disabled", 0) == 0;
@@ -221,7 +362,7 @@ bool LuckyGame::CountdownSwitchedOn() const
 
 void LuckyGame::ResumeCountdown()
 {
-    Main.Timer1Running = Main.GameRunning && !Main.WaitRigthTimerRunning && CountdownSwitchedOn();
+    Main.Timer1Running = Main.GameRunning && !Main.WaitRigthTimerRunning && CountdownOnInSettings();
 }
 
 void LuckyGame::ShowQuestion(const QuestionBlock& block)
@@ -357,10 +498,11 @@ bool LuckyGame::FormCloseQuery()
     return !Main.GameRunning || host_.Ask(MessageKind::Confirm, kCloseMessage);
 }
 
-void LuckyGame::FormClose(const PictureEncoder& asBitmap)
+void LuckyGame::FormClose()
 {
     WriteParams();
     std::string failures;
+    const PictureEncoder asBitmap = [this](PictureId id, const std::string& bytes) { return host_.PictureAsBitmap(id, bytes); };
     for (const std::string& failure : Pictures.Save(asBitmap))
         failures += (failures.empty() ? "" : "\r") + failure;
     if (!failures.empty())

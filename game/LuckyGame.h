@@ -4,6 +4,7 @@
 
 #include "game/GameHost.h"
 #include "game/MainWindowState.h"
+#include "game/OptionsState.h"
 #include "game/PhoneCatalogue.h"
 #include "game/Pictures.h"
 #include "game/QuestionBank.h"
@@ -36,6 +37,8 @@ public:
     // ladder, the check and count of the question files), the options window, the phone window and its
     // catalogue editor, the name prompt. Throws QuestionFileError for a missing question file.
     void Start();
+    // The game folder; empty means the current directory.
+    const std::filesystem::path& Folder() const { return folder_; }
 
     // The main window's events.
     void NewItemClick();
@@ -52,7 +55,27 @@ public:
     bool FormCloseQuery();
     // Once the close is accepted: the look and the pictures are written back. A refused write is reported
     // once and the close goes on.
-    void FormClose(const PictureEncoder& asBitmap);
+    void FormClose();
+
+    // "&Uzstādījumi": the countdown stands still while the options window is open.
+    void Uzstdjumi1Click();
+
+    // The options window's events. A dialog hands over what the player chose in it, nothing for a cancel;
+    // either way its own value is applied, so a cancel applies what it held before.
+    void OpcijasTrackBar1Change(int position);
+    void OpcijasRadioButton1Click();
+    void OpcijasRadioButton2Click();
+    void OpcijasButton2Click(const std::optional<FontData>& chosen);
+    void OpcijasButton3Click(const std::optional<FontData>& chosen);
+    // Button4Click … Button7Click: the picture file named in the dialog, relative to the game folder.
+    void OpcijasPictureButtonClick(PictureId id, const std::optional<std::string>& chosen);
+    void OpcijasButton10Click(const std::optional<Color>& chosen);
+    void OpcijasButton1Click(const std::optional<Color>& chosen);
+    void OpcijasCheckBox1Click(bool checked);
+    void OpcijasCheckBox2Click(bool checked);
+    void OpcijasBitBtn2Click(); // "&Labi": ends a game in progress, recording nothing
+    // Every close, whichever way; a refused write is reported once and the window still closes.
+    void OpcijasFormClose();
 
     // The name prompt's events.
     void PaswordButton1Click();
@@ -61,10 +84,13 @@ public:
 private:
     IniFile Settings() const { return IniFile::game(folder_); }
 
+
     void FormCreate();
     void ReadParams();
     void WriteParams();
     void OpcijasReadParams();
+    void OpcijasWriteParams();
+    void SwitchCountdownOn();
     void PaswordReadParams();
     void PaswordWriteParams();
 
@@ -73,13 +99,13 @@ private:
     void ShowNextQuestion();
     std::optional<QuestionBlock> DrawQuestion();
     void RestartCountdown();
-    bool CountdownSwitchedOn() const;
+    bool CountdownOnInSettings() const;
     void StartCountdownUnlessSwitchedOff();
     void ShowQuestion(const QuestionBlock& block);
     void WinGame();
     void UpdateLadder();
     void ResetAnswers();
-    void CountdownSwitchedOff();
+    void SwitchCountdownOff();
     // A window opened over the game stops the countdown; its own button lets the countdown go on, but only
     // in a game, outside the pause after a right answer, and while the options leave it switched on.
     void PauseCountdown() { Main.Timer1Running = false; }

@@ -46,12 +46,3 @@ struct MainWindowState {
     bool Timer1Running = false;
     bool WaitRigthTimerRunning = false;
 };
-
-// The options window's controls that the rules read: the countdown length and switch, and the two check boxes.
-struct OptionsState {
-    int TrackBar1Position = 10;
-    bool RadioButton1 = true;  // countdown on
-    bool RadioButton2 = false; // countdown off
-    bool CheckBox1 = false;    // scrolling title
-    bool CheckBox2 = false;    // clock
-};

@@ -47,6 +47,22 @@ QFont pixelFont(const char* name, int pixels, bool bold)
     return toQFont(font);
 }
 
+FontData fromQFont(const QFont& font, Color color, const FontData& previous, int pixelsPerInch)
+{
+    FontData chosen = previous;
+    chosen.name = font.family().toStdString();
+    if (font.pixelSize() > 0)
+        chosen.SetHeight(-font.pixelSize(), pixelsPerInch);
+    else
+        chosen.SetSize(qRound(font.pointSizeF()), pixelsPerInch);
+    chosen.bold = font.bold();
+    chosen.italic = font.italic();
+    chosen.underline = font.underline();
+    chosen.strikeOut = font.strikeOut();
+    chosen.color = color;
+    return chosen;
+}
+
 void setTextColor(QWidget* widget, Color color)
 {
     QPalette palette = widget->palette();

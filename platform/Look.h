@@ -16,6 +16,9 @@ Color fromQColor(const QColor& color);
 // The height decides the pixel size; a face the system lacks falls back to one of the same kind.
 QFont toQFont(const FontData& font);
 
+// The font a font dialog chose, in the game's terms; the character set is kept from `previous`.
+FontData fromQFont(const QFont& font, Color color, const FontData& previous, int pixelsPerInch);
+
 // The colour a label's text is drawn in.
 void setTextColor(QWidget* widget, Color color);
 

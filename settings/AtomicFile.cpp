@@ -9,6 +9,17 @@
 namespace files {
 namespace fs = std::filesystem;
 
+fs::path pathFromUtf8(std::string_view utf8)
+{
+    return fs::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+std::string utf8FromPath(const fs::path& path)
+{
+    const std::u8string utf8 = path.u8string();
+    return std::string(utf8.begin(), utf8.end());
+}
+
 std::optional<std::string> readBytes(const fs::path& path)
 {
     std::error_code ec;

@@ -17,6 +17,11 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Paths to and from UTF-8 text, the same on every system (a plain std::string path is the ANSI code page on
+// Windows).
+std::filesystem::path pathFromUtf8(std::string_view utf8);
+std::string utf8FromPath(const std::filesystem::path& path);
+
 // The file's bytes; nothing when it does not exist. Throws FileError when it exists but cannot be read.
 std::optional<std::string> readBytes(const std::filesystem::path& path);
 

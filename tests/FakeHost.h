@@ -26,6 +26,14 @@ public:
     int closeRequests = 0;
     std::vector<int> sparkles;
     std::vector<std::string> unexpected;      // yes/no boxes that came when no answer was left
+    std::function<void()> onOptionsWindow;    // what the player does in the options window
+    // Bytes starting "BM" or "PNG" are pictures it reads, written back with "BM " in front; it draws nothing.
+    std::function<std::optional<std::string>(PictureId, const std::string&)> bitmap =
+        [](PictureId, const std::string& bytes) -> std::optional<std::string> {
+        if (bytes.rfind("BM", 0) == 0 || bytes.rfind("PNG", 0) == 0)
+            return "BM " + bytes;
+        return std::nullopt;
+    };
 
     bool Ask(MessageKind kind, const std::string& text) override
     {
@@ -56,4 +64,11 @@ public:
     void ShowPhoneEditor() override { ++editorShown; }
     void CloseMainWindow() override { ++closeRequests; }
     void StartSparkle(int rung) override { sparkles.push_back(rung); }
+    bool ReadsPictureExtension(const std::string& extension) override { return extension == "bmp" || extension == "png"; }
+    std::optional<std::string> PictureAsBitmap(PictureId id, const std::string& bytes) override { return bitmap(id, bytes); }
+    void ShowOptionsWindow() override
+    {
+        if (onOptionsWindow)
+            onOptionsWindow();
+    }
 };

@@ -475,7 +475,7 @@ TEST_F(Game, ASettingsFileThatCannotBeWrittenIsReportedOnceAndTheCloseGoesOn)
                                  std::filesystem::perm_options::remove);
     game.StopItemClick();
     EXPECT_TRUE(game.FormCloseQuery());
-    game.FormClose([](PictureId, const std::string&) { return std::optional<std::string>(); });
+    game.FormClose();
     ASSERT_EQ(host.boxes.size(), 1u);
     EXPECT_EQ(host.boxes[0].kind, MessageKind::Error);
     EXPECT_EQ(host.boxes[0].text.rfind("Unable to write to ", 0), 0u);
@@ -496,4 +496,155 @@ TEST_F(Game, TheAidsAreSpentOncePerGame)
     game.StopItemClick();
     game.NewItemClick();
     EXPECT_TRUE(game.Main.HalImageVisible && game.Main.PhoneImageVisible && game.Main.FiftyImageVisible);
+}
+
+TEST_F(Game, TheCountdownSwitchAsStoredSelectsTheOptions)
+{
+    struct Case {
+        std::string ini;
+        bool on;
+        bool off;
+        bool countdownRunsInAGame;
+    };
+    const std::vector<Case> cases = {
+        {"", true, false, true},
+        {"[Track]\r\nEnabled=0\r\nDisabled=0\r\n", false, false, true},
+        {"[Track]\r\nEnabled=1\r\nDisabled=1\r\n", false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ini);
+        folder.write("Game.ini", c.ini);
+        FakeHost freshHost;
+        freshHost.onNamePrompt = [] {};
+        LuckyGame fresh(freshHost, folder.path());
+        fresh.Start();
+        EXPECT_EQ(fresh.Opcijas.RadioButton1, c.on);
+        EXPECT_EQ(fresh.Opcijas.RadioButton2, c.off);
+        EXPECT_EQ(fresh.Opcijas.Label4Visible, c.off);
+        EXPECT_EQ(fresh.Opcijas.Button2Enabled, !c.off);
+        EXPECT_EQ(fresh.Opcijas.CountdownControlsShown, !c.off);
+        EXPECT_FALSE(fresh.Opcijas.CheckBox1 || fresh.Opcijas.CheckBox2);
+        fresh.PaswordButton1Click();
+        EXPECT_EQ(fresh.Main.Timer1Running, c.countdownRunsInAGame);
+    }
+}
+
+TEST_F(Game, TheOptionsWindowDuringAGame)
+{
+    startGame();
+    reach(1);
+    // Cancel: the game goes on with the countdown standing still until the next question.
+    host.onOptionsWindow = [this] { game.OpcijasFormClose(); };
+    game.Uzstdjumi1Click();
+    EXPECT_TRUE(game.Main.GameRunning);
+    EXPECT_FALSE(game.Main.Timer1Running);
+    answerRight();
+    EXPECT_TRUE(game.Main.Timer1Running);
+
+    // Switching off hides the seconds and Stop at once; switching on starts the countdown again at once.
+    host.onOptionsWindow = [this] {
+        game.OpcijasRadioButton2Click();
+        EXPECT_FALSE(game.Main.SecondsLabel.Visible || game.Main.StopItemVisible || game.Main.Timer1Running);
+        EXPECT_TRUE(game.Opcijas.Label4Visible);
+        EXPECT_EQ(game.Opcijas.Label4Caption, "Taimeris izslēgts!");
+        EXPECT_EQ(game.Opcijas.Label4Font.color, clBlue);
+        EXPECT_EQ(game.Opcijas.Label4Font.size, 14);
+        game.OpcijasRadioButton1Click();
+        EXPECT_TRUE(game.Main.Timer1Running && game.Main.SecondsLabel.Visible && game.Main.StopItemVisible);
+        EXPECT_FALSE(game.Opcijas.Label4Visible);
+        game.OpcijasFormClose();
+    };
+    game.Uzstdjumi1Click();
+    EXPECT_TRUE(game.Main.Timer1Running);
+
+    // OK ends the game and records nothing.
+    host.onOptionsWindow = [this] {
+        game.OpcijasBitBtn2Click();
+        game.OpcijasFormClose();
+    };
+    game.Uzstdjumi1Click();
+    EXPECT_FALSE(game.Main.GameRunning);
+    EXPECT_FALSE(game.Main.QuestLabel.Visible || game.Main.Lab16.Visible || game.Main.SecondsLabel.Visible);
+    EXPECT_EQ(sums(), (std::vector<std::int32_t>{-1, -1, -1, -1, -1, -1}));
+    EXPECT_TRUE(host.boxes.empty());
+}
+
+TEST_F(Game, AFontOrColourDialogAppliesWhatItHoldsEvenWhenCancelled)
+{
+    start();
+    game.OpcijasButton3Click(std::nullopt);
+    for (const FontData* font : {&game.Main.QuestLabel.Font, &game.Main.Answers[0].Font, &game.Main.Answers[3].Font}) {
+        EXPECT_EQ(font->name, "Times New Roman");
+        EXPECT_EQ(font->height, -19);
+        EXPECT_TRUE(font->bold);
+        EXPECT_EQ(font->color, clSilver);
+    }
+    game.OpcijasButton2Click(std::nullopt);
+    EXPECT_EQ(game.Main.Lab16.Font.name, "MS Sans Serif");
+    EXPECT_EQ(game.Main.Lab16.Font.size, 8);
+
+    game.OpcijasButton10Click(std::nullopt);
+    for (int k = 1; k <= 15; ++k)
+        EXPECT_EQ(game.Main.Ladder[k].Font.color, k % 5 == 0 ? clWhite : clBlack) << k;
+    game.OpcijasButton1Click(clRed);
+    game.OpcijasButton10Click(clLime);
+    game.OpcijasButton1Click(std::nullopt);
+    for (int k = 1; k <= 15; ++k)
+        EXPECT_EQ(game.Main.Ladder[k].Font.color, k % 5 == 0 ? clRed : clLime) << k;
+
+    FontData chosen = FontData::Make("Liberation Sans", 20, false, clYellow);
+    game.OpcijasButton2Click(chosen);
+    game.OpcijasButton2Click(std::nullopt);
+    EXPECT_EQ(game.Main.Lab16.Font, chosen);
+}
+
+TEST_F(Game, APictureChosenInTheOptionsWindow)
+{
+    start();
+    // A cancel loads the preset name from the game folder; a missing file leaves the picture as it was.
+    game.OpcijasPictureButtonClick(PictureId::Backdrop, std::nullopt);
+    ASSERT_EQ(host.boxes.size(), 1u);
+    EXPECT_EQ(host.boxes[0].kind, MessageKind::Error);
+    EXPECT_EQ(host.boxes[0].text, "Cannot open file " + (folder / "Fons.bmp").string());
+    EXPECT_EQ(game.Pictures[PictureId::Backdrop].Bytes, "");
+
+    folder.write("Fons.bmp", "BM stage");
+    game.OpcijasPictureButtonClick(PictureId::Backdrop, std::nullopt);
+    EXPECT_EQ(game.Pictures[PictureId::Backdrop].Bytes, "BM stage");
+
+    folder.write("notes.txt", "PNG but named as text");
+    folder.write("garbled.bmp", "not a picture");
+    game.OpcijasPictureButtonClick(PictureId::Backdrop, (folder / "notes.txt").string());
+    game.OpcijasPictureButtonClick(PictureId::Backdrop, "garbled.bmp");
+    ASSERT_EQ(host.boxes.size(), 3u);
+    EXPECT_EQ(host.boxes[1].text, "Unknown picture file extension (.txt)");
+    EXPECT_EQ(host.boxes[2].text, "Cannot open file " + (folder / "garbled.bmp").string());
+    EXPECT_EQ(game.Pictures[PictureId::Backdrop].Bytes, "BM stage");
+
+    // Any format the desktop reads is taken, and written back as a bitmap under the picture's own name.
+    folder.write("photo.png", "PNG photo");
+    game.OpcijasPictureButtonClick(PictureId::Phone, (folder / "photo.png").string());
+    game.FormClose();
+    EXPECT_EQ(folder.read("Phone.bmp"), "BM PNG photo");
+    EXPECT_EQ(folder.read("photo.png"), "PNG photo");
+}
+
+TEST_F(Game, TheOptionsAreWrittenInOrderWithTheLaddersMarks)
+{
+    startGame();
+    reach(5);
+    game.OpcijasTrackBar1Change(45);
+    game.OpcijasCheckBox2Click(true);
+    game.OpcijasFormClose();
+    const std::string ini = folder.read("Game.ini");
+    EXPECT_NE(ini.find("[Track]\r\nPosition=45\r\nEnabled=1\r\nDisabled=0\r\n"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("[Nauda]\r\n1=32768\r\n2=32768\r\n3=32768\r\n4=32768\r\n5=16711680\r\n6=65535\r\n7=65535\r\n"
+                       "8=65535\r\n9=65535\r\n10=16777215\r\n11=65535\r\n12=65535\r\n13=65535\r\n14=65535\r\n15=16777215\r\n"
+                       "\r\n[Skrej]\r\nYes=0\r\n\r\n[Pulkstenis]\r\n1=1\r\n"),
+              std::string::npos)
+        << ini;
+    // The marks written become the ladder's colours from the next game on.
+    game.StopItemClick();
+    game.NewItemClick();
+    EXPECT_EQ(game.Main.Ladder[1].ShownFont().color, clGreen);
 }

@@ -1,0 +1,65 @@
+// The font dialog with its colour button.
+#include "platform/FontDialog.h"
+
+#include <QColorDialog>
+#include <QDialogButtonBox>
+#include <QFontDialog>
+#include <QFontInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+FontDialog::FontDialog(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Šrifts"));
+    FontPicker = new QFontDialog(this);
+    // Shown as a part of this dialog, whose own buttons decide.
+    FontPicker->setWindowFlags(Qt::Widget);
+    FontPicker->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
+
+    ColorButton = new QPushButton(QStringLiteral("&Krāsa..."), this);
+    ColorButton->setAccessibleName(QStringLiteral("Burtu krāsa"));
+    connect(ColorButton, &QPushButton::clicked, this, [this] {
+        QColorDialog dialog(color_, this);
+        dialog.setOption(QColorDialog::DontUseNativeDialog);
+        if (dialog.exec() == QDialog::Accepted) {
+            color_ = dialog.selectedColor();
+            showColor();
+        }
+    });
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* row = new QHBoxLayout;
+    row->addWidget(ColorButton);
+    row->addStretch();
+    row->addWidget(buttons);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(FontPicker);
+    layout->addLayout(row);
+}
+
+void FontDialog::setCurrent(const QFont& font, const QColor& color)
+{
+    // The dialog lists the faces the system has, so a face that stands in for another is shown by its own name.
+    QFont shown = font;
+    shown.setFamily(QFontInfo(font).family());
+    FontPicker->setCurrentFont(shown);
+    color_ = color;
+    showColor();
+}
+
+QFont FontDialog::selectedFont() const
+{
+    return FontPicker->currentFont();
+}
+
+void FontDialog::showColor()
+{
+    QPixmap swatch(16, 16);
+    swatch.fill(color_);
+    ColorButton->setIcon(QIcon(swatch));
+}
