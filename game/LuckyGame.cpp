@@ -6,6 +6,8 @@
 #include "game/Appearance.h"
 #include "game/Results.h"
 
+#include <utility>
+
 namespace {
 
 constexpr int kClientHeight = 340;
@@ -40,6 +42,9 @@ LuckyGame::LuckyGame(GameHost& host, std::filesystem::path folder, int pixelsPer
 
 void LuckyGame::Start()
 {
+    // A rewrite killed halfway leaves its temporary file behind; only the game's own names are removed.
+    files::removeLeftoverTemporaries(folder_);
+    files::removeLeftoverTemporaries(folder_ / "Quests");
     Pictures.Load();
     FormCreate();
     OpcijasReadParams();
@@ -83,8 +88,7 @@ void LuckyGame::OpcijasReadParams()
 
 void LuckyGame::OpcijasWriteParams()
 {
-    WriteOrReport(host_, [this] {
-        IniFile settings = Settings();
+    WriteSettings([this](IniFile& settings) {
         settings.WriteInteger("Track", "Position", Opcijas.TrackBar1Position);
         settings.WriteBool("Track", "Enabled", Opcijas.RadioButton1);
         settings.WriteBool("Track", "Disabled", Opcijas.RadioButton2);
@@ -238,12 +242,15 @@ void LuckyGame::PaswordWriteParams()
 void LuckyGame::PaswordButton1Click()
 {
     PaswordWriteParams();
+    // The prompt closes right after the button, with the name just written (or just refused).
+    nameJustWritten_ = true;
     NewGame();
 }
 
 void LuckyGame::PaswordFormClose()
 {
-    PaswordWriteParams();
+    if (!std::exchange(nameJustWritten_, false))
+        PaswordWriteParams();
 }
 
 void LuckyGame::ReadParams()
@@ -253,10 +260,12 @@ void LuckyGame::ReadParams()
 
 void LuckyGame::WriteParams()
 {
-    WriteOrReport(host_, [this] {
-        IniFile settings = Settings();
-        ::WriteParams(settings, Main);
-    });
+    WriteSettings([this](IniFile& settings) { ::WriteParams(settings, Main); });
+}
+
+bool LuckyGame::WriteSettings(const std::function<void(IniFile&)>& writes)
+{
+    return WriteOrReport(host_, [&] { Settings().Batch(writes); });
 }
 
 void LuckyGame::ShowGameState()
@@ -367,12 +376,13 @@ void LuckyGame::ResumeCountdown()
 
 void LuckyGame::ShowQuestion(const QuestionBlock& block)
 {
-    Main.QuestLabel.Caption = block.question;
-    Main.Title = block.question;
+    // The file keeps every line whole; what is shown is cut, so no line of any length stalls the window.
+    Main.QuestLabel.Caption = ShownText(block.question);
+    Main.Title = Main.QuestLabel.Caption;
     for (std::size_t k = 0; k < 4; ++k) {
         const Answer answer = ParseAnswer(block.answers[k]);
         Main.Answers[k].MarkedRight = answer.right;
-        Main.Answers[k].Caption = kLetters[k] + answer.text;
+        Main.Answers[k].Caption = kLetters[k] + ShownText(answer.text);
     }
 }
 
@@ -381,10 +391,8 @@ void LuckyGame::WinGame()
     RecordResult();
     Main.GameRunning = false;
     ShowGameState();
-    if (host_.Ask(MessageKind::Information, kWinMessage)) {
+    if (host_.Ask(MessageKind::Information, kWinMessage))
         NewGame();
-        UpdateLadder();
-    }
 }
 
 void LuckyGame::UpdateLadder()
@@ -495,7 +503,17 @@ void LuckyGame::NewItemClick()
 
 bool LuckyGame::FormCloseQuery()
 {
-    return !Main.GameRunning || host_.Ask(MessageKind::Confirm, kCloseMessage);
+    if (!Main.GameRunning)
+        return true;
+    // The countdown and the pause after a right answer stand still while the player decides, and go on from
+    // where they were when the game goes on.
+    const bool countdown = std::exchange(Main.Timer1Running, false);
+    const bool pause = std::exchange(Main.WaitRigthTimerRunning, false);
+    if (host_.Ask(MessageKind::Confirm, kCloseMessage))
+        return true;
+    Main.Timer1Running = countdown;
+    Main.WaitRigthTimerRunning = pause;
+    return false;
 }
 
 void LuckyGame::FormClose()
@@ -511,10 +529,7 @@ void LuckyGame::FormClose()
 
 void LuckyGame::RecordResult()
 {
-    WriteOrReport(host_, [this] {
-        IniFile settings = Settings();
-        RecordGameEnd(settings, Main.Level, Main.WonSum, PlayerName);
-    });
+    WriteSettings([this](IniFile& settings) { RecordGameEnd(settings, Main.Level, Main.WonSum, PlayerName); });
 }
 
 void LuckyGame::ImClick()
@@ -522,14 +537,14 @@ void LuckyGame::ImClick()
     if (!Main.GameRunning)
         return;
     // Taking the money ends the game, so the sum can be recorded only once.
+    // During the pause after a right answer that answer has won its rung already.
+    if (Main.WaitRigthTimerRunning)
+        Main.WonSum = Main.Ladder[Main.Level].Sum;
     Main.Timer1Running = false;
     Main.WaitRigthTimerRunning = false;
     Main.GameRunning = false;
     const std::int32_t sum = Main.WonSum;
-    WriteOrReport(host_, [&] {
-        IniFile settings = Settings();
-        RecordTakenSum(settings, sum, Main.WonSum, PlayerName);
-    });
+    WriteSettings([&](IniFile& settings) { RecordTakenSum(settings, sum, Main.WonSum, PlayerName); });
     OfferNewGame(TakenMoneyMessage(sum));
 }
 

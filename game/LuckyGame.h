@@ -13,6 +13,7 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -83,7 +84,8 @@ public:
 
 private:
     IniFile Settings() const { return IniFile::game(folder_); }
-
+    // One batch of writes to Game.ini; a refused one is reported once.
+    bool WriteSettings(const std::function<void(IniFile&)>& writes);
 
     void FormCreate();
     void ReadParams();
@@ -119,5 +121,6 @@ private:
 
     GameHost& host_;
     std::filesystem::path folder_;
+    bool nameJustWritten_ = false;
     QuestionBank bank_;
 };

@@ -89,8 +89,7 @@ void PhoneState::ReadParams()
 
 void PhoneState::WriteParams()
 {
-    IniFile settings = IniFile::game(folder_);
-    WriteCatalogue(settings, Catalogue);
+    IniFile::game(folder_).Batch([this](IniFile& settings) { WriteCatalogue(settings, Catalogue); });
 }
 
 void PhoneState::DigitClick(char digit)

@@ -4,10 +4,57 @@
 #include <cstdio>
 #include <fstream>
 #include <random>
+#include <regex>
 #include <system_error>
+
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 namespace files {
 namespace fs = std::filesystem;
+
+namespace {
+
+// Writes the pieces and flushes them to the disk, so that the rename that follows can never expose a file
+// whose contents a power cut lost.
+bool writeDurably(const fs::path& path, const std::vector<std::string_view>& pieces)
+{
+#ifdef _WIN32
+    std::FILE* out = _wfopen(path.c_str(), L"wb");
+#else
+    std::FILE* out = std::fopen(path.c_str(), "wb");
+#endif
+    if (!out)
+        return false;
+    bool ok = true;
+    for (const std::string_view piece : pieces)
+        ok = ok && std::fwrite(piece.data(), 1, piece.size(), out) == piece.size();
+    ok = ok && std::fflush(out) == 0;
+#ifdef _WIN32
+    ok = ok && _commit(_fileno(out)) == 0;
+#else
+    ok = ok && ::fsync(fileno(out)) == 0;
+#endif
+    return std::fclose(out) == 0 && ok;
+}
+
+// A rename lives in the folder's own entries, which POSIX flushes separately; Windows has no such step.
+void syncFolder([[maybe_unused]] const fs::path& folder)
+{
+#ifndef _WIN32
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+#endif
+}
+
+} // namespace
 
 fs::path pathFromUtf8(std::string_view utf8)
 {
@@ -62,18 +109,9 @@ void writePiecesAtomically(const fs::path& path, const std::vector<std::string_v
     std::random_device seed;
     fs::path temp = path;
     temp += ".tmp" + std::to_string(seed() % 1000000);
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out)
-            throw fail();
-        for (const std::string_view piece : pieces)
-            out.write(piece.data(), static_cast<std::streamsize>(piece.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            fs::remove(temp, ec);
-            throw fail();
-        }
+    if (!writeDurably(temp, pieces)) {
+        fs::remove(temp, ec);
+        throw fail();
     }
     // The rewrite keeps the file's permissions, which a fresh temporary file would otherwise replace.
     const auto original = fs::status(path, ec);
@@ -83,6 +121,19 @@ void writePiecesAtomically(const fs::path& path, const std::vector<std::string_v
     if (ec) {
         fs::remove(temp, ec);
         throw fail();
+    }
+    syncFolder(folder);
+}
+
+void removeLeftoverTemporaries(const fs::path& folder)
+{
+    static const std::regex kTemporary(R"(.+\.(ini|bmp|dat)\.tmp[0-9]{1,6})", std::regex::icase);
+    std::error_code ec;
+    for (fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = utf8FromPath(it->path().filename());
+        std::error_code ignored;
+        if (std::regex_match(name, kTemporary) && it->is_regular_file(ignored))
+            fs::remove(it->path(), ignored);
     }
 }
 

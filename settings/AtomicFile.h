@@ -28,6 +28,10 @@ std::optional<std::string> readBytes(const std::filesystem::path& path);
 // Replaces the file's contents with `bytes` (creating it if need be). Throws FileError, leaving the old file.
 void writeBytesAtomically(const std::filesystem::path& path, const std::string& bytes);
 
+// Removes what rewrites killed halfway left in the folder (the current directory when empty): files named
+// like the temporaries this module makes of the game's own files ("Game.ini.tmp123", "3.dat.tmp45"), nothing else.
+void removeLeftoverTemporaries(const std::filesystem::path& folder);
+
 // The same for contents given in pieces, which spares joining a large file in memory first.
 void writePiecesAtomically(const std::filesystem::path& path, const std::vector<std::string_view>& pieces);
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -249,7 +250,7 @@ IniFile IniFile::game(const fs::path& where)
 std::string IniFile::ReadString(std::string_view section, std::string_view key, std::string_view def) const
 {
     try {
-        const auto bytes = files::readBytes(path_);
+        const auto bytes = currentBytes();
         if (!bytes)
             return std::string(def);
         const Place place = locate(*bytes, cp1257::fromUtf8(section), cp1257::fromUtf8(key));
@@ -281,18 +282,57 @@ void IniFile::WriteString(std::string_view section, std::string_view key, std::s
     std::ranges::replace(oneLine, '\r', ' ');
     std::ranges::replace(oneLine, '\n', ' ');
 
-    const auto refused = [&] { return files::FileError("Unable to write to " + path_.string()); };
     std::optional<std::string> bytes;
     try {
-        bytes = files::readBytes(path_);
+        bytes = currentBytes();
     } catch (const std::exception&) {
         // Rewriting a file we could not read would lose whatever it holds.
         throw refused();
     }
-    const std::string updated = withValue(bytes.value_or(std::string()), cp1257::fromUtf8(section),
-                                          cp1257::fromUtf8(key), cp1257::fromUtf8(oneLine));
+    std::string updated = withValue(bytes.value_or(std::string()), cp1257::fromUtf8(section), cp1257::fromUtf8(key),
+                                    cp1257::fromUtf8(oneLine));
+    if (batching_) {
+        pending_ = std::move(updated);
+        return;
+    }
     try {
         files::writeBytesAtomically(path_, updated);
+    } catch (const files::FileError&) {
+        throw refused();
+    } catch (const fs::filesystem_error&) {
+        throw refused();
+    }
+}
+
+std::optional<std::string> IniFile::currentBytes() const
+{
+    if (batching_ && pending_)
+        return pending_;
+    return files::readBytes(path_);
+}
+
+files::FileError IniFile::refused() const
+{
+    return files::FileError("Unable to write to " + path_.string());
+}
+
+void IniFile::Batch(const std::function<void(IniFile&)>& writes)
+{
+    batching_ = true;
+    pending_.reset();
+    try {
+        writes(*this);
+    } catch (...) {
+        batching_ = false;
+        pending_.reset();
+        throw;
+    }
+    batching_ = false;
+    const std::optional<std::string> bytes = std::exchange(pending_, std::nullopt);
+    if (!bytes)
+        return;
+    try {
+        files::writeBytesAtomically(path_, *bytes);
     } catch (const files::FileError&) {
         throw refused();
     } catch (const fs::filesystem_error&) {

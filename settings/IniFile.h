@@ -4,6 +4,8 @@
 #include "settings/AtomicFile.h"
 
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,11 +26,22 @@ public:
     int ReadInteger(std::string_view section, std::string_view key, int def) const;
     bool ReadBool(std::string_view section, std::string_view key, bool def) const;
 
-    // Each write reaches the file at once. Throws files::FileError "Unable to write to <path>" when refused.
+    // Outside a batch each write reaches the file at once. Throws files::FileError "Unable to write to <path>"
+    // when refused.
     void WriteString(std::string_view section, std::string_view key, std::string_view value);
     void WriteInteger(std::string_view section, std::string_view key, int value);
     void WriteBool(std::string_view section, std::string_view key, bool value);
 
+    // Runs `writes` with every write kept in memory, then rewrites the file once, atomically: a record of
+    // several keys is never left half written. Reads inside see the pending writes, and the file afterwards is
+    // what the writes one by one would have left. Throws files::FileError, leaving the old file whole.
+    void Batch(const std::function<void(IniFile&)>& writes);
+
 private:
+    std::optional<std::string> currentBytes() const;
+    files::FileError refused() const;
+
     std::filesystem::path path_;
+    bool batching_ = false;
+    std::optional<std::string> pending_; // the file as the batch's writes have left it so far
 };

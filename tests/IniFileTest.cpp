@@ -332,3 +332,51 @@ TEST_F(IniFileTest, TroubleGivesTheDefaultOrTheWriteError)
         }
     }
 }
+
+TEST_F(IniFileTest, ABatchWritesTheFileOnceAsTheWritesOneByOneWould)
+{
+    const std::string start = "; kept\r\n[User]\r\nPunkti1=500\r\n\r\n[Other]\r\nx = 1 \r\n";
+    const auto writes = [](IniFile& settings) {
+        settings.WriteString("User", "Vieta1", "Anna");
+        settings.WriteInteger("user", "punkti1", 1000);
+        settings.WriteBool("New", "On", true);
+        settings.WriteString("Other", "X", "2");
+    };
+    put(start);
+    IniFile oneByOne = ini();
+    writes(oneByOne);
+    const std::string expected = bytes();
+
+    put(start);
+    IniFile batch = ini();
+    batch.Batch([&](IniFile& settings) {
+        writes(settings);
+        EXPECT_EQ(bytes(), start) << "nothing reaches the file before the batch ends";
+        EXPECT_EQ(settings.ReadInteger("User", "Punkti1", 0), 1000) << "reads see the pending writes";
+    });
+    EXPECT_EQ(bytes(), expected);
+    EXPECT_EQ(listing(root), std::set<fs::path>{"Game.ini"});
+}
+
+TEST_F(IniFileTest, ARefusedBatchLeavesTheOldFileWhole)
+{
+    put("[User]\r\nVieta1=Old\r\nPunkti1=100\r\n");
+    fs::permissions(file(), fs::perms::owner_read);
+    IniFile settings = ini();
+    int refusals = 0;
+    try {
+        settings.Batch([](IniFile& s) {
+            s.WriteString("User", "Vieta1", "New");
+            s.WriteInteger("User", "Punkti1", 1000);
+        });
+    } catch (const files::FileError& e) {
+        ++refusals;
+        EXPECT_EQ(std::string(e.what()), "Unable to write to " + file().string());
+    }
+    EXPECT_EQ(refusals, 1);
+    EXPECT_EQ(bytes(), "[User]\r\nVieta1=Old\r\nPunkti1=100\r\n");
+    // Outside a batch the object writes at once again.
+    fs::permissions(file(), fs::perms::owner_all);
+    settings.WriteString("User", "Vieta1", "Later");
+    EXPECT_EQ(settings.ReadString("User", "Vieta1", ""), "Later");
+}

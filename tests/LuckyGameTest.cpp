@@ -648,3 +648,87 @@ TEST_F(Game, TheOptionsAreWrittenInOrderWithTheLaddersMarks)
     game.NewItemClick();
     EXPECT_EQ(game.Main.Ladder[1].ShownFont().color, clGreen);
 }
+
+TEST_F(Game, TheCountdownStandsStillWhileTheCloseIsConfirmed)
+{
+    startGame();
+    reach(1);
+    game.Timer1Timer();
+    const std::uint8_t left = game.Main.SecondsLeft;
+    host.onBox = [this](const FakeHost::Box&) {
+        EXPECT_FALSE(game.Main.Timer1Running);
+        EXPECT_FALSE(game.Main.WaitRigthTimerRunning);
+    };
+    host.answers = {false};
+    EXPECT_FALSE(game.FormCloseQuery());
+    EXPECT_TRUE(game.Main.Timer1Running);
+    EXPECT_EQ(game.Main.SecondsLeft, left);
+
+    // The pause after a right answer waits as well, and goes on after No.
+    game.FormKeyPress(rightKey());
+    host.answers = {false};
+    EXPECT_FALSE(game.FormCloseQuery());
+    EXPECT_TRUE(game.Main.WaitRigthTimerRunning);
+    EXPECT_EQ(game.Main.Level, 2);
+}
+
+TEST_F(Game, ANameThatCannotBeSavedIsReportedOnce)
+{
+    start();
+    folder.write("Game.ini", "[User]\r\nU2=Old\r\n");
+    std::filesystem::permissions(folder / "Game.ini", std::filesystem::perms::owner_read);
+    game.PlayerName = "New";
+    game.NewItemClick();
+    ASSERT_EQ(host.boxes.size(), 1u);
+    EXPECT_EQ(host.boxes[0].text.rfind("Unable to write to ", 0), 0u);
+    EXPECT_TRUE(game.Main.GameRunning);
+}
+
+TEST_F(Game, TakingTheMoneyDuringThePauseAfterARightAnswerPaysTheSumItWon)
+{
+    startGame();
+    reach(3);
+    game.FormKeyPress(rightKey());
+    ASSERT_TRUE(game.Main.WaitRigthTimerRunning);
+    host.answers = {false};
+    game.ImClick();
+    EXPECT_EQ(sums()[0], 500);
+    EXPECT_NE(host.boxes.back().text.find("Jūs izvēlējāties 500 virtuālos santīmus"), std::string::npos);
+}
+
+TEST_F(Game, ANewGameAfterAWinSparklesOnce)
+{
+    startGame();
+    reach(14);
+    host.answers = {true};
+    const std::size_t before = host.sparkles.size();
+    answerRight();
+    EXPECT_EQ(std::vector<int>(host.sparkles.begin() + static_cast<std::ptrdiff_t>(before), host.sparkles.end()),
+              std::vector<int>{1});
+    EXPECT_TRUE(game.Main.GameRunning);
+}
+
+TEST_F(Game, AHugeLineIsShownCutAndKeptWholeInItsFile)
+{
+    const std::string huge(100000, 'x');
+    const std::string hugeAnswer = "\xE2" + std::string(400, 'y'); // "ā" in the file, two bytes when shown
+    folder.write(QuestionFilePath(0), huge + "\r\n" + hugeAnswer + "*\r\nB\r\nC\r\nD\r\n");
+    startGame();
+    EXPECT_EQ(game.Main.QuestLabel.Caption, std::string(300, 'x') + "…");
+    EXPECT_EQ(game.Main.Title, game.Main.QuestLabel.Caption);
+    const std::string& shown = game.Main.Answers[static_cast<std::size_t>(RightAnswer(game.Main.Answers) - 1)].Caption;
+    EXPECT_EQ(shown.substr(3), "\xC4\x81" + std::string(299, 'y') + "…");
+    EXPECT_EQ(folder.read(QuestionFilePath(0)), huge + "\r\nB\r\nC\r\nD\r\n" + hugeAnswer + "*\r\n");
+}
+
+TEST_F(Game, TheGamesOwnLeftoverTemporaryFilesGoAtStart)
+{
+    for (const char* name : {"Game.ini.tmp123", "Fons.bmp.tmp7", "Quests/3.dat.tmp999999", "notes.tmp1",
+                             "photo.png.tmp5", "Game.ini.tmpx"})
+        folder.write(name, "left");
+    start();
+    for (const char* gone : {"Game.ini.tmp123", "Fons.bmp.tmp7", "Quests/3.dat.tmp999999"})
+        EXPECT_FALSE(std::filesystem::exists(folder / gone)) << gone;
+    for (const char* kept : {"notes.tmp1", "photo.png.tmp5", "Game.ini.tmpx"})
+        EXPECT_TRUE(std::filesystem::exists(folder / kept)) << kept;
+}
