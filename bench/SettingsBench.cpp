@@ -1,0 +1,42 @@
+// What saving the main window's look at close costs: every key written on its own, as a rewrite each, against
+// all of them in one batch with one durable rewrite.
+#include "game/Appearance.h"
+#include "settings/IniFile.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path SettingsFile()
+{
+    static const fs::path path = [] {
+        const fs::path folder = fs::temp_directory_path() / "velmora-bench-settings";
+        fs::create_directories(folder);
+        return folder / "Game.ini";
+    }();
+    return path;
+}
+
+void BM_CloseSavesKeyByKey(benchmark::State& state)
+{
+    const MainWindowState look;
+    IniFile settings(SettingsFile());
+    for (auto _ : state)
+        WriteParams(settings, look);
+}
+BENCHMARK(BM_CloseSavesKeyByKey)->Unit(benchmark::kMillisecond);
+
+void BM_CloseSavesInOneBatch(benchmark::State& state)
+{
+    const MainWindowState look;
+    IniFile settings(SettingsFile());
+    for (auto _ : state)
+        settings.Batch([&](IniFile& batch) { WriteParams(batch, look); });
+}
+BENCHMARK(BM_CloseSavesInOneBatch)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,104 @@
+// Any bytes as Game.ini: every read answers, and one write changes only its own key, which then reads back.
+#include "settings/Cp1257.h"
+#include "settings/IniFile.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path& File()
+{
+    static const fs::path path = [] {
+        // Every run rewrites the file durably: memory-backed storage keeps that cheap.
+        std::error_code ec;
+        const fs::path base = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
+        const fs::path folder = base / ("velmora-fuzz-settings-" + std::to_string(::getpid()));
+        fs::create_directories(folder);
+        return folder / "Game.ini";
+    }();
+    return path;
+}
+
+std::string_view Trimmed(std::string_view s)
+{
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
+        s.remove_suffix(1);
+    return s;
+}
+
+// The names as a loose reading of the lines finds them; the file's own reads decide what they hold.
+std::vector<std::pair<std::string, std::string>> Names(std::string_view bytes)
+{
+    std::vector<std::pair<std::string, std::string>> names;
+    std::string section;
+    std::size_t start = 0;
+    while (start <= bytes.size()) {
+        std::size_t end = bytes.find_first_of("\r\n", start);
+        if (end == std::string_view::npos)
+            end = bytes.size();
+        const std::string_view line = Trimmed(bytes.substr(start, end - start));
+        if (!line.empty() && line.front() == '[' && line.find(']') != std::string_view::npos)
+            section = cp1257::toUtf8(Trimmed(line.substr(1, line.find(']') - 1)));
+        else if (const std::size_t eq = line.find('='); eq != std::string_view::npos)
+            names.emplace_back(section, cp1257::toUtf8(Trimmed(line.substr(0, eq))));
+        start = end + 1;
+    }
+    return names;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    // The last byte chooses the key written: one of the file's own, or a new one; the rest is the file.
+    if (size == 0)
+        return 0;
+    const std::string bytes(reinterpret_cast<const char*>(data), size - 1);
+    const unsigned choice = data[size - 1];
+    std::ofstream(File(), std::ios::binary | std::ios::trunc) << bytes;
+
+    IniFile settings(File());
+    const auto names = Names(bytes);
+    std::vector<std::string> before;
+    for (const auto& [section, key] : names) {
+        before.push_back(settings.ReadString(section, key, "\x01"));
+        (void)settings.ReadInteger(section, key, 7);
+        (void)settings.ReadBool(section, key, true);
+    }
+
+    std::pair<std::string, std::string> written{"Fuzz", "Key"};
+    if (!names.empty() && choice < 200)
+        written = names[choice % names.size()];
+    // A name with a blank at an end, a bracket or an equals sign in it cannot be written back as such.
+    const auto writable = [](const std::string& name, bool section) {
+        return !name.empty() && Trimmed(name) == name && name.find_first_of("\r\n") == std::string::npos &&
+               (section ? name.find(']') == std::string::npos
+                        : name.find('=') == std::string::npos && name.front() != ';' && name.front() != '[');
+    };
+    if (!writable(written.first, true) || !writable(written.second, false))
+        written = {"Fuzz", "Key"};
+    const std::string value = "v" + std::to_string(size) + " w";
+    settings.WriteString(written.first, written.second, value);
+
+    if (settings.ReadString(written.first, written.second, "") != value)
+        std::abort();
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::string after = settings.ReadString(names[i].first, names[i].second, "\x01");
+        // Only the written key may read differently, and then as the written value.
+        if (after != before[i] && after != value)
+            std::abort();
+    }
+    return 0;
+}
