@@ -173,6 +173,19 @@ Answer ParseAnswer(std::string_view line)
     return {std::string(line), false};
 }
 
+std::string OneLine(std::string_view text)
+{
+    std::string line;
+    line.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            ++i;
+        line += c == '\r' || c == '\n' ? ' ' : c;
+    }
+    return line;
+}
+
 std::vector<std::string_view> SplitLines(std::string_view bytes, bool& finalBreak)
 {
     std::vector<std::string_view> lines;
@@ -229,4 +242,28 @@ QuestionBlock QuestionBank::ReadCurrentQuestion() const
     for (std::size_t i = 0; i < 4; ++i)
         block.answers[i] = line(i + 1);
     return block;
+}
+
+// The whole file is written aside and renamed over the old one, so that a crash or a full disk leaves the old
+// file or the old file with the whole block, never half a block.
+void QuestionBank::AppendQuestionBlock(int level, const QuestionBlock& block) const
+{
+    std::error_code ec;
+    fs::path path = fs::absolute(folder_ / QuestionFilePath(level), ec).lexically_normal();
+    if (ec)
+        path = folder_ / QuestionFilePath(level);
+    const std::optional<std::string> bytes = files::readBytes(path);
+    if (!bytes)
+        throw files::FileError("File not found\r" + path.string());
+
+    const std::string_view old = *bytes;
+    const std::string_view kept = UpToEndOfFileMark(old);
+    std::string added;
+    if (!kept.empty() && kept.back() != '\n' && kept.back() != '\r')
+        added += "\r\n";
+    const auto addLine = [&added](const std::string& text) { added += cp1257::fromUtf8(OneLine(text)) + "\r\n"; };
+    addLine(block.question);
+    for (const std::string& answer : block.answers)
+        addLine(answer);
+    files::writePiecesAtomically(path, {kept, added, old.substr(kept.size())});
 }
