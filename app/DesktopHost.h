@@ -1,4 +1,4 @@
-// The desktop side of the rules' requests: message boxes, the other windows, closing, the sparkle.
+// The desktop side of the rules' requests: message boxes, the other windows, closing, the sparkle, help.
 #pragma once
 
 #include "game/GameHost.h"
@@ -19,6 +19,9 @@ public:
     void ShowPhoneEditor() override;
     void CloseMainWindow() override;
     void StartSparkle(int rung) override;
+    void ShowAddQuestionWindow() override;
+    void ShowQuestionCountWindow() override;
+    void OpenHelpTopic(int topic) override;
 
 private:
     // What stands behind a modal box or window is the state the rules have just left.

@@ -25,6 +25,9 @@ public:
     int editorShown = 0;
     int closeRequests = 0;
     std::vector<int> sparkles;
+    int addQuestionShown = 0;
+    int questionCountShown = 0;
+    std::vector<int> helpTopics;
     std::vector<std::string> unexpected;      // yes/no boxes that came when no answer was left
 
     bool Ask(MessageKind kind, const std::string& text) override
@@ -56,4 +59,7 @@ public:
     void ShowPhoneEditor() override { ++editorShown; }
     void CloseMainWindow() override { ++closeRequests; }
     void StartSparkle(int rung) override { sparkles.push_back(rung); }
+    void ShowAddQuestionWindow() override { ++addQuestionShown; }
+    void ShowQuestionCountWindow() override { ++questionCountShown; }
+    void OpenHelpTopic(int topic) override { helpTopics.push_back(topic); }
 };
