@@ -61,12 +61,25 @@ QPixmap NightSky()
     return QPixmap::fromImage(sky);
 }
 
+// The reading order runs from the right, but the text is not aligned to the right: the colon ending a caption
+// is drawn at its left end.
+class RightToLeftLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(contentsRect(), Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter | Qt::TextForceRightToLeft, text());
+    }
+};
+
 QLabel* MakeLabel(QWidget* parent, QPoint place, const QFont& font, Color colour, const QColor& background)
 {
-    auto* label = new QLabel(parent);
+    auto* label = new RightToLeftLabel(parent);
     label->setTextFormat(Qt::PlainText);
-    // The reading order runs from the right, but the text stays where it starts: the colon ending a caption
-    // is drawn at its left end.
     label->setAlignment(Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter);
     label->setFont(font);
     label->move(place);

@@ -52,10 +52,12 @@ void SetBackground(QWidget* widget, const QColor& colour)
     widget->setPalette(palette);
 }
 
-// The dialog lists sizes in points, so it is handed the font by its point size.
+// The dialog lists the installed faces and sizes in points, so it is handed the face a missing one falls back
+// to, by its point size.
 QFont DialogFont(const FontData& font)
 {
     QFont qfont = toQFont(font);
+    qfont.setFamily(QFontInfo(qfont).family());
     qfont.setPointSize(font.size > 0 ? font.size : 8);
     return qfont;
 }

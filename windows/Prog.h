@@ -6,6 +6,7 @@
 #include "windows/SecondaryWindow.h"
 
 #include <array>
+#include <functional>
 
 class QComboBox;
 class QFontDialog;

@@ -1,6 +1,7 @@
 // The add-question window and the question-count window driven through their widgets, with a scripted desktop.
 #include "app/LuckUnit.h"
 #include "app/Program.h"
+#include "platform/Look.h"
 #include "tests/FakeHost.h"
 #include "tests/windows/GameFolder.h"
 #include "windows/Bez_formas.h"
@@ -176,6 +177,7 @@ private slots:
             poll->stop();
             poll->deleteLater();
             QCOMPARE(add().FontDialog1->currentFont().pointSize(), 10);
+            QCOMPARE(add().FontDialog1->currentFont().family(), QFontInfo(toQFont(program->Game.FormAdd.FontDialog1)).family());
             add().FontDialog1->reject();
         });
         poll->start(0);
