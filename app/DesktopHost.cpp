@@ -6,6 +6,7 @@
 #include "app/Program.h"
 #include "platform/Look.h"
 #include "platform/MessageBoxes.h"
+#include "windows/Bez_formas.h"
 #include "windows/Hall.h"
 #include "windows/Pasw.h"
 #include "windows/Phone.h"
@@ -13,6 +14,7 @@
 #include "windows/Unit2a.h"
 
 #include <QImageReader>
+#include "windows/Prog.h"
 
 namespace {
 
@@ -36,6 +38,18 @@ void ShowAside(Window* window)
     window->show();
     window->raise();
     window->activateWindow();
+}
+
+// The timers of the main window go on while a modal window is up; the game's keys return to the main window.
+template <class Window>
+void ShowModal(Window* window, QWidget* owner)
+{
+    if (!window)
+        return;
+    window->refresh();
+    window->exec();
+    if (owner)
+        owner->activateWindow();
 }
 
 } // namespace
@@ -108,3 +122,22 @@ void DesktopHost::StartSparkle(int rung)
     if (program_)
         program_->LuckyForm->startSparkle(rung);
 }
+
+void DesktopHost::ShowAddQuestionWindow()
+{
+    if (!program_)
+        return;
+    refresh();
+    ShowModal(program_->FormAdd.get(), mainWindow());
+}
+
+void DesktopHost::ShowQuestionCountWindow()
+{
+    if (!program_)
+        return;
+    refresh();
+    ShowModal(program_->Form1.get(), mainWindow());
+}
+
+// The help viewer is not part of the game yet.
+void DesktopHost::OpenHelpTopic(int) {}

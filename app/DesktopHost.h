@@ -1,4 +1,4 @@
-// The desktop side of the rules' requests: message boxes, the other windows, closing, the sparkle.
+// The desktop side of the rules' requests: message boxes, the other windows, closing, the sparkle, help.
 #pragma once
 
 #include "game/GameHost.h"
@@ -22,6 +22,9 @@ public:
     bool ReadsPictureExtension(const std::string& extension) override;
     std::optional<std::string> PictureAsBitmap(PictureId id, const std::string& bytes) override;
     void ShowOptionsWindow() override;
+    void ShowAddQuestionWindow() override;
+    void ShowQuestionCountWindow() override;
+    void OpenHelpTopic(int topic) override;
 
 private:
     // What stands behind a modal box or window is the state the rules have just left.

@@ -156,8 +156,9 @@ void TLuckyForm::buildMenu()
     Opcijas->menuAction()->setToolTip(QStringLiteral("Ziņas par autoru utt."));
     Uzstdjumi1 = Opcijas->addAction(QStringLiteral("&Uzstādījumi"), this, [this] { handle([this] { game_.Uzstdjumi1Click(); }); });
     Opcijas->addSeparator();
-    Jautjumi1 = Opcijas->addAction(QStringLiteral("&Jautājumu skaits"));
-    Pievienotjautjumu1 = Opcijas->addAction(QStringLiteral("&Pievienot jautājumu"));
+    Jautjumi1 = Opcijas->addAction(QStringLiteral("&Jautājumu skaits"), this, [this] { handle([this] { game_.Jautjumi1Click(); }); });
+    Pievienotjautjumu1 = Opcijas->addAction(QStringLiteral("&Pievienot jautājumu"), this,
+                                            [this] { handle([this] { game_.Pievienotjautjumu1Click(); }); });
     menuBar()->addSeparator();
     menuBar()->addSeparator();
     menuBar()->addSeparator();
@@ -176,7 +177,7 @@ void TLuckyForm::buildMenu()
 
     // The windows these open get their contents in later versions; until then the items are shown but cannot
     // be chosen, rather than opening empty frames.
-    for (QAction* item : {Miljonri1, Jautjumi1, Pievienotjautjumu1, Par1})
+    for (QAction* item : {Miljonri1, Par1})
         item->setEnabled(false);
 }
 

@@ -40,8 +40,8 @@ bool Program::Start()
     LuckyForm = std::make_unique<TLuckyForm>(Game);
     QWidget* owner = LuckyForm.get();
     AbtPrgForm = std::make_unique<TAbtPrgForm>(owner);
-    Form1 = std::make_unique<TForm1>(owner);
-    FormAdd = std::make_unique<TFormAdd>(owner);
+    Form1 = std::make_unique<TForm1>(Game, owner);
+    FormAdd = std::make_unique<TFormAdd>(Game, owner);
     Opcijas = std::make_unique<TOpcijas>(Game, [this] { LuckyForm->refresh(); }, owner);
     Zale = std::make_unique<TZale>(Game, owner);
     PhoneForm = std::make_unique<TPhoneForm>(Game, owner);

@@ -1,4 +1,4 @@
-// What the rules ask of the desktop: message boxes, other windows, closing the main window, the sparkle.
+// What the rules ask of the desktop: message boxes, other windows, closing the main window, the sparkle, help.
 // The program implements it with Qt, the tests with a fake.
 #pragma once
 
@@ -34,6 +34,11 @@ public:
     virtual std::optional<std::string> PictureAsBitmap(PictureId id, const std::string& bytes) = 0;
     // The options window, modal: returns once it has closed.
     virtual void ShowOptionsWindow() = 0;
+    // The add-question window and the question-count window, modal: each returns once its window has closed.
+    virtual void ShowAddQuestionWindow() = 0;
+    virtual void ShowQuestionCountWindow() = 0;
+    // A numbered topic of the game's help.
+    virtual void OpenHelpTopic(int topic) = 0;
 };
 
 // Runs a settings write and shows a refused one in an error box, so the program stays usable; returns

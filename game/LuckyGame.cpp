@@ -5,6 +5,7 @@
 #include "game/Aids.h"
 #include "game/Appearance.h"
 #include "game/Results.h"
+#include "game/Text.h"
 
 #include <utility>
 
@@ -25,7 +26,8 @@ constexpr const char* kLetters[4] = {"A: ", "B: ", "C: ", "D: "};
 } // namespace
 
 LuckyGame::LuckyGame(GameHost& host, std::filesystem::path folder, int pixelsPerInch)
-    : Phone(host, folder, Main.L17), Pictures(folder), PixelsPerInch(pixelsPerInch), host_(host), folder_(folder),
+    : Phone(host, folder, Main.L17), Pictures(folder), PixelsPerInch(pixelsPerInch), FormAdd(host, folder, pixelsPerInch),
+      host_(host), folder_(folder),
       bank_(std::move(folder))
 {
     const auto rescale = [pixelsPerInch](FontData& font) { font.SetSize(font.size, pixelsPerInch); };
@@ -499,6 +501,16 @@ void LuckyGame::NewItemClick()
 {
     Main.Timer1Running = false;
     host_.ShowNamePrompt();
+}
+
+void LuckyGame::Jautjumi1Click()
+{
+    host_.ShowQuestionCountWindow();
+}
+
+void LuckyGame::Pievienotjautjumu1Click()
+{
+    host_.ShowAddQuestionWindow();
 }
 
 bool LuckyGame::FormCloseQuery()

@@ -2,6 +2,7 @@
 // windows that the rules read, and every event handler of the game. Windows draw this state after each event.
 #pragma once
 
+#include "game/AddQuestion.h"
 #include "game/GameHost.h"
 #include "game/MainWindowState.h"
 #include "game/OptionsState.h"
@@ -33,6 +34,7 @@ public:
     PictureSet Pictures;              // the backdrop and the three aids' pictures
     RandomGenerator Random;
     const int PixelsPerInch;
+    AddQuestionState FormAdd;         // the add-question window
 
     // Every start-up read, in the order the program creates its windows: the main window (pictures, look,
     // ladder, the check and count of the question files), the options window, the phone window and its
@@ -53,6 +55,9 @@ public:
     void FiftyImage_bClick();
     void HalImage_bClick();
     void PhoneImage_bClick();
+    // The two windows for the question files open over a running game without pausing its countdown.
+    void Jautjumi1Click();
+    void Pievienotjautjumu1Click();
     bool FormCloseQuery();
     // Once the close is accepted: the look and the pictures are written back. A refused write is reported
     // once and the close goes on.

@@ -9,11 +9,6 @@
 #include <cstdint>
 #include <string>
 
-// What a label shows of a text from a file or the player: at most this many characters, the rest cut for
-// "…". The text itself is never cut.
-constexpr std::size_t kShownCharacters = 300;
-std::string ShownText(const std::string& utf8);
-
 struct TextLabel {
     std::string Caption;
     bool Visible = false;

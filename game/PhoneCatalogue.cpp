@@ -1,6 +1,7 @@
 // Dialling a friend, saving the catalogue, and changing it in the editor.
 #include "game/PhoneCatalogue.h"
 
+#include "game/Text.h"
 #include "settings/IniFile.h"
 
 #include <algorithm>
@@ -57,19 +58,6 @@ void WriteCatalogue(IniFile& settings, const PhoneCatalogue& catalogue)
 std::string FriendAnswer(int entry, const std::string& name, const std::string& suggestion)
 {
     return name + kWordings[entry - 1] + suggestion;
-}
-
-std::string OneLineName(const std::string& text)
-{
-    std::string line;
-    line.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-            ++i;
-        line += c == '\r' || c == '\n' ? ' ' : c;
-    }
-    return line;
 }
 
 PhoneState::PhoneState(GameHost& host, std::filesystem::path folder, const std::string& suggestion)
@@ -153,7 +141,7 @@ void PhoneState::PAddReadParams()
 
 void PhoneState::PAddMemo1Change(const std::string& text)
 {
-    PAdd.Memo1 = OneLineName(text);
+    PAdd.Memo1 = OneLine(text);
     PAdd.MaskEdit1Enabled = true;
     PAdd.Message.clear();
 }

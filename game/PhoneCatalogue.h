@@ -34,9 +34,6 @@ void WriteCatalogue(IniFile& settings, const PhoneCatalogue& catalogue);
 // "\n" as line breaks.
 std::string FriendAnswer(int entry, const std::string& name, const std::string& suggestion);
 
-// A name is kept on one line of Game.ini: each line break ("\r\n", "\r" or "\n") becomes a blank.
-std::string OneLineName(const std::string& text);
-
 extern const std::string kNumberNotInCatalogue;
 extern const std::string kNumberIncomplete;
 

@@ -1,6 +1,7 @@
 // The question files: blocks of five lines in code page 1257, a queue per level rotated one block per question.
 #include "game/QuestionBank.h"
 
+#include "game/Text.h"
 #include "settings/AtomicFile.h"
 #include "settings/Cp1257.h"
 
@@ -229,4 +230,28 @@ QuestionBlock QuestionBank::ReadCurrentQuestion() const
     for (std::size_t i = 0; i < 4; ++i)
         block.answers[i] = line(i + 1);
     return block;
+}
+
+// The whole file is written aside and renamed over the old one, so that a crash or a full disk leaves the old
+// file or the old file with the whole block, never half a block.
+void QuestionBank::AppendQuestionBlock(int level, const QuestionBlock& block) const
+{
+    std::error_code ec;
+    fs::path path = fs::absolute(folder_ / QuestionFilePath(level), ec).lexically_normal();
+    if (ec)
+        path = folder_ / QuestionFilePath(level);
+    const std::optional<std::string> bytes = files::readBytes(path);
+    if (!bytes)
+        throw files::FileError("File not found\r" + path.string());
+
+    const std::string_view old = *bytes;
+    const std::string_view kept = UpToEndOfFileMark(old);
+    std::string added;
+    if (!kept.empty() && kept.back() != '\n' && kept.back() != '\r')
+        added += "\r\n";
+    const auto addLine = [&added](const std::string& text) { added += cp1257::fromUtf8(OneLine(text)) + "\r\n"; };
+    addLine(block.question);
+    for (const std::string& answer : block.answers)
+        addLine(answer);
+    files::writePiecesAtomically(path, {kept, added, old.substr(kept.size())});
 }

@@ -1,5 +1,5 @@
 // The fifteen question files: the start-up check and count, the rotation that brings a level's next question
-// to the front, and the reading of that question.
+// to the front, the reading of that question, and the appending of a new one.
 #pragma once
 
 #include <algorithm>
@@ -40,6 +40,7 @@ struct Answer {
 };
 Answer ParseAnswer(std::string_view line);
 
+
 // Five moves of the first line, each to the given index of the list it leaves behind; for five lines or more
 // the first block ends up last with its first answer moved behind the other three.
 template <class Line>
@@ -62,6 +63,12 @@ public:
     // The block at the front of the file rotated last; lines that are not there read as empty.
     // Throws QuestionFileError when that file has gone or cannot be read.
     QuestionBlock ReadCurrentQuestion() const;
+
+    // Appends the block to the level's file as five lines ending in CR LF, in code page 1257, each text as
+    // given but kept to one line. A last line without a break gets one first, so that the block starts on a
+    // line of its own, and an end-of-file mark stays behind the block. The file must exist. Throws
+    // files::FileError with the words the player sees, leaving the file as it was.
+    void AppendQuestionBlock(int level, const QuestionBlock& block) const;
 
 private:
     std::filesystem::path folder_;

@@ -1,6 +1,8 @@
 // The font dialog with its colour button.
 #include "platform/FontDialog.h"
 
+#include "platform/Look.h"
+
 #include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QFontDialog>
@@ -42,17 +44,24 @@ FontDialog::FontDialog(QWidget* parent) : QDialog(parent)
     layout->addLayout(row);
 }
 
-void FontDialog::setCurrent(const QFont& font, const QColor& color)
+void FontDialog::setCurrent(const FontData& font)
 {
-    // The dialog lists the faces the system has, so a face that stands in for another is shown by its own name.
-    QFont shown = font;
-    shown.setFamily(QFontInfo(font).family());
+    // The dialog lists the faces the system has and their sizes in points, so a face that stands in for
+    // another is shown by its own name, at the font's size in points.
+    QFont shown = toQFont(font);
+    shown.setFamily(QFontInfo(shown).family());
+    shown.setPointSize(font.size > 0 ? font.size : 8);
     FontPicker->setCurrentFont(shown);
-    color_ = color;
+    color_ = toQColor(font.color);
     showColor();
 }
 
-QFont FontDialog::selectedFont() const
+FontData FontDialog::current(const FontData& previous, int pixelsPerInch) const
+{
+    return fromQFont(currentFont(), fromQColor(color_), previous, pixelsPerInch);
+}
+
+QFont FontDialog::currentFont() const
 {
     return FontPicker->currentFont();
 }

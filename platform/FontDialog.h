@@ -2,6 +2,8 @@
 // chooses both.
 #pragma once
 
+#include "game/Font.h"
+
 #include <QColor>
 #include <QDialog>
 #include <QFont>
@@ -14,9 +16,11 @@ class FontDialog : public QDialog {
 public:
     explicit FontDialog(QWidget* parent = nullptr);
 
-    void setCurrent(const QFont& font, const QColor& color);
-    QFont selectedFont() const;
-    QColor selectedColor() const { return color_; }
+    void setCurrent(const FontData& font);
+    // What the dialog holds now, the character set kept from `previous`.
+    FontData current(const FontData& previous, int pixelsPerInch) const;
+    QFont currentFont() const;
+    QColor currentColor() const { return color_; }
 
     QFontDialog* FontPicker;
     QPushButton* ColorButton;

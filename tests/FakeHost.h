@@ -25,6 +25,9 @@ public:
     int editorShown = 0;
     int closeRequests = 0;
     std::vector<int> sparkles;
+    int addQuestionShown = 0;
+    int questionCountShown = 0;
+    std::vector<int> helpTopics;
     std::vector<std::string> unexpected;      // yes/no boxes that came when no answer was left
     std::function<void()> onOptionsWindow;    // what the player does in the options window
     // Bytes starting "BM" or "PNG" are pictures it reads, written back with "BM " in front; it draws nothing.
@@ -71,4 +74,7 @@ public:
         if (onOptionsWindow)
             onOptionsWindow();
     }
+    void ShowAddQuestionWindow() override { ++addQuestionShown; }
+    void ShowQuestionCountWindow() override { ++questionCountShown; }
+    void OpenHelpTopic(int topic) override { helpTopics.push_back(topic); }
 };

@@ -199,3 +199,76 @@ TEST_F(QuestionFolder, ReadsTheQuestionInTheBalticCodePage)
     EXPECT_EQ(bank.ReadCurrentQuestion().question, "Kā sauc galvaspilsētu?");
     EXPECT_EQ(bank.ReadCurrentQuestion().answers[0], "Rīga*");
 }
+
+TEST_F(QuestionFolder, AnAppendedBlockStartsOnALineOfItsOwnAndBeforeTheEndOfFileMark)
+{
+    const std::string block = "N\r\n1\r\n2*\r\n3\r\n4\r\n";
+    const std::string old = "Q\r\na*\r\nb\r\nc\r\nd";
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"", block},
+        {old + "\r\n", old + "\r\n" + block},
+        {old, old + "\r\n" + block},
+        {"Q\na*\nb\nc\nd\n", "Q\na*\nb\nc\nd\n" + block},
+        {"Q\ra*\rb\rc\rd\r", "Q\ra*\rb\rc\rd\r" + block},
+        {old + "\r\n\x1A", old + "\r\n" + block + "\x1A"},
+        {old + "\x1A" "after the mark", old + "\r\n" + block + "\x1A" "after the mark"},
+    };
+    const QuestionBlock added{"N", {"1", "2*", "3", "4"}};
+    for (const auto& [before, after] : cases) {
+        write(6, before);
+        QuestionBank(root).AppendQuestionBlock(6, added);
+        EXPECT_EQ(read(6), after) << before;
+    }
+}
+
+// Nothing is trimmed or checked, but a line break cannot split a line of the block.
+TEST_F(QuestionFolder, AppendedTextsAreKeptAsTypedInTheBalticCodePageOnOneLineEach)
+{
+    write(0, "");
+    QuestionBank(root).AppendQuestionBlock(0, {" Kā sauc\r\ngalvaspilsētu? ", {"Rīga*", "", "Tal\nlina ", "Viļņa\r"}});
+    EXPECT_EQ(read(0), " K\xE2 sauc galvaspils\xE7tu? \r\nR\xEEga*\r\n\r\nTal lina \r\nVi\xEF\xF2" "a \r\n");
+}
+
+TEST_F(QuestionFolder, ARefusedAppendLeavesTheFileAsItWasAndSaysWhy)
+{
+    const QuestionBlock added{"N", {"1", "2*", "3", "4"}};
+    const auto failure = [&](int level) -> std::string {
+        try {
+            QuestionBank(root).AppendQuestionBlock(level, added);
+        } catch (const files::FileError& e) {
+            return e.what();
+        }
+        return "no error";
+    };
+
+    EXPECT_EQ(failure(3), "File not found\r" + (root / QuestionFilePath(3)).lexically_normal().string());
+    EXPECT_FALSE(fs::exists(root / QuestionFilePath(3)));
+
+    const std::string file = "Q\r\na*\r\nb\r\nc\r\nd\r\n";
+    write(4, file);
+    fs::permissions(root / QuestionFilePath(4), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    EXPECT_NE(failure(4).find(QuestionFilePath(4).string()), std::string::npos);
+    EXPECT_EQ(read(4), file);
+
+    fs::remove_all(root / "Quests");
+    EXPECT_EQ(failure(0).rfind("File not found\r", 0), 0u);
+    EXPECT_FALSE(fs::exists(root / "Quests"));
+}
+
+// The new block is counted at the next start and comes up when the rotation reaches it, even in a file that
+// had no final line break or that ends in an end-of-file mark.
+TEST_F(QuestionFolder, AnAppendedBlockIsCountedAndPlayedInItsTurn)
+{
+    const QuestionBlock added{"New", {"n1", "n2", "n3*", "n4"}};
+    for (const std::string ending : {"", "\r\n", "\r\n\x1A"}) {
+        writeAll("Old\r\no1*\r\no2\r\no3\r\no4" + ending);
+        QuestionBank bank(root);
+        bank.AppendQuestionBlock(8, added);
+        EXPECT_EQ(bank.CheckAndCount()[8], 2) << ending;
+        bank.RotateQuestionFile(8);
+        const QuestionBlock shown = bank.ReadCurrentQuestion();
+        EXPECT_EQ(shown.question, "New") << ending;
+        EXPECT_EQ(shown.answers, added.answers) << ending;
+    }
+}

@@ -199,10 +199,10 @@ void TOpcijas::done(int result)
 std::optional<FontData> TOpcijas::chooseFont(const FontData& current)
 {
     FontDialog dialog(this);
-    dialog.setCurrent(toQFont(current), toQColor(current.color));
+    dialog.setCurrent(current);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return fromQFont(dialog.selectedFont(), fromQColor(dialog.selectedColor()), current, game_.PixelsPerInch);
+    return dialog.current(current, game_.PixelsPerInch);
 }
 
 std::optional<Color> TOpcijas::chooseColor(Color current)

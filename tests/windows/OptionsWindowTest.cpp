@@ -165,7 +165,7 @@ private slots:
         startProgram();
         inOptions([this](TOpcijas& window) {
             whenShown<FontDialog>([](FontDialog& dialog) {
-                dialog.setCurrent(QFont(QStringLiteral("Liberation Sans"), 20), QColor(255, 0, 0));
+                dialog.setCurrent(FontData::Make("Liberation Sans", 20, false, clRed));
                 dialog.accept();
             });
             QTest::mouseClick(window.Button2, Qt::LeftButton);

@@ -1,0 +1,120 @@
+// The add-question window's guided order and the saving of a question.
+#include "game/AddQuestion.h"
+
+#include "game/Text.h"
+
+#include <algorithm>
+
+const std::array<std::string, kLevelCount> kTargetFileCaptions = {
+    "Saglabāt jautājumos kuru vērtība 100",       "Saglabāt jautājumos kuru vērtība 200",
+    "Saglabāt jautājumos kuru vērtība 300",       "Saglabāt jautājumos kuru vērtība 500",
+    "Saglabāt jautājumos kuru vērtība 1 000",     "Saglabāt jautājumos kuru vērtība 2 000",
+    "Saglabāt jautājumos kuru vērtība 4 000",     "Saglabāt jautājumos kuru vērtība 8 000",
+    "Saglabāt jautājumos kuru vērtība 16 000",    "Saglabāt jautājumos kuru vērtība 32 000",
+    "Saglabāt jautājumos kuru vērtība 64 000",    "Saglabāt jautājumos kuru vērtība 125 000",
+    "Saglabāt jautājumos kuru vērtība 250 000",   "Saglabāt jautājumos kuru vērtība 500 000",
+    "Saglabāt jautājumos kuru vērtība 1 000 000",
+};
+
+namespace {
+
+constexpr int kSmallestPoints = 8;
+constexpr int kLargestPoints = 12;
+
+} // namespace
+
+AddQuestionState::AddQuestionState(GameHost& host, std::filesystem::path folder, int pixelsPerInch)
+    : host_(host), folder_(std::move(folder)), pixelsPerInch_(pixelsPerInch)
+{
+    EditFont.name = "MS Sans Serif";
+    EditFont.SetHeight(-11, pixelsPerInch);
+    FontDialog1.name = "Times New Roman";
+    FontDialog1.SetHeight(-13, pixelsPerInch);
+    FontDialog1.color = clNavy;
+    FontDialog1.charset = kBalticCharset;
+    FormCreate();
+}
+
+void AddQuestionState::FormCreate()
+{
+    Edits.fill({});
+    EditsAvailable.fill(false);
+    Checked = 0;
+    RadioButtonsVisible = false;
+    FilterComboBox1Available = false;
+}
+
+void AddQuestionState::Button1Click()
+{
+    FormCreate();
+    EditsAvailable[0] = true;
+}
+
+void AddQuestionState::EditChange(int k, const std::string& text)
+{
+    if (k < 1 || k > 5)
+        return;
+    // A line break would split the block's line in two and shift every later block of the file.
+    Edits[static_cast<std::size_t>(k - 1)] = OneLine(text);
+    if (k < 5)
+        EditsAvailable[static_cast<std::size_t>(k)] = true;
+    else
+        RadioButtonsVisible = true;
+}
+
+void AddQuestionState::RadioButtonClick(int k)
+{
+    // Selecting the answer already selected is no new selection.
+    if (k < 1 || k > 4 || k == Checked)
+        return;
+    Checked = k;
+    FilterComboBox1Enabled = true;
+    FilterComboBox1Available = true;
+    Button2Enabled = true;
+}
+
+void AddQuestionState::FilterComboBox1Change(int index)
+{
+    if (index >= 0 && index < kLevelCount)
+        FilterComboBox1Index = index;
+}
+
+QuestionBlock AddQuestionState::Block() const
+{
+    QuestionBlock block;
+    block.question = Edits[0];
+    for (std::size_t k = 0; k < 4; ++k)
+        block.answers[k] = Edits[k + 1] + (Checked == static_cast<int>(k) + 1 ? "*" : "");
+    return block;
+}
+
+void AddQuestionState::Button2Click()
+{
+    try {
+        QuestionBank(folder_).AppendQuestionBlock(FilterComboBox1Index, Block());
+    } catch (const files::FileError& e) {
+        host_.Tell(MessageKind::Error, e.what());
+        return;
+    }
+    Button2Enabled = false;
+}
+
+void AddQuestionState::Button3Click()
+{
+    FormCreate();
+    host_.CloseMainWindow();
+}
+
+void AddQuestionState::Button4Click(const std::optional<FontData>& chosen)
+{
+    if (chosen) {
+        FontDialog1 = *chosen;
+        FontDialog1.SetSize(std::clamp(chosen->size, kSmallestPoints, kLargestPoints), pixelsPerInch_);
+    }
+    EditFont = FontDialog1;
+}
+
+void AddQuestionState::BitBtn1Click()
+{
+    host_.OpenHelpTopic(kAddQuestionHelpTopic);
+}
