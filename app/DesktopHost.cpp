@@ -9,6 +9,7 @@
 #include "windows/Pasw.h"
 #include "windows/Phone.h"
 #include "windows/PhoneAdd.h"
+#include "windows/Rezult.h"
 
 namespace {
 
@@ -86,3 +87,8 @@ void DesktopHost::StartSparkle(int rung)
     if (program_)
         program_->LuckyForm->startSparkle(rung);
 }
+
+void DesktopHost::ShowResultsWindow() { ShowAside(program_ ? program_->Rezultati.get() : nullptr); }
+
+// The game has no help of its own yet; a help that cannot be found shows nothing.
+void DesktopHost::ShowHelpTopic(int) {}

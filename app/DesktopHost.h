@@ -1,4 +1,4 @@
-// The desktop side of the rules' requests: message boxes, the other windows, closing, the sparkle.
+// The desktop side of the rules' requests: message boxes, the other windows, closing, the sparkle, help.
 #pragma once
 
 #include "game/GameHost.h"
@@ -19,6 +19,8 @@ public:
     void ShowPhoneEditor() override;
     void CloseMainWindow() override;
     void StartSparkle(int rung) override;
+    void ShowResultsWindow() override;
+    void ShowHelpTopic(int topic) override;
 
 private:
     // What stands behind a modal box or window is the state the rules have just left.

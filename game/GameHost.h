@@ -1,4 +1,4 @@
-// What the rules ask of the desktop: message boxes, other windows, closing the main window, the sparkle.
+// What the rules ask of the desktop: message boxes, other windows, closing the main window, the sparkle, help.
 // The program implements it with Qt, the tests with a fake.
 #pragma once
 
@@ -26,6 +26,10 @@ public:
     virtual void CloseMainWindow() = 0;
     // Sparkle on ladder rung 1 … 15; a start while that sparkle runs is ignored.
     virtual void StartSparkle(int rung) = 0;
+    // The results window, not modal, drawn from the state when it is already open.
+    virtual void ShowResultsWindow() = 0;
+    // The help at a numbered topic.
+    virtual void ShowHelpTopic(int topic) = 0;
 };
 
 // Runs a settings write and shows a refused one in an error box, so the program stays usable; returns

@@ -26,6 +26,8 @@ public:
     int closeRequests = 0;
     std::vector<int> sparkles;
     std::vector<std::string> unexpected;      // yes/no boxes that came when no answer was left
+    int resultsShown = 0;
+    std::vector<int> helpTopics;
 
     bool Ask(MessageKind kind, const std::string& text) override
     {
@@ -56,4 +58,6 @@ public:
     void ShowPhoneEditor() override { ++editorShown; }
     void CloseMainWindow() override { ++closeRequests; }
     void StartSparkle(int rung) override { sparkles.push_back(rung); }
+    void ShowResultsWindow() override { ++resultsShown; }
+    void ShowHelpTopic(int topic) override { helpTopics.push_back(topic); }
 };
