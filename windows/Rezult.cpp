@@ -19,6 +19,8 @@ QLabel* MakePanel(QStatusBar* bar, int width)
     auto* panel = new QLabel(bar);
     panel->setTextFormat(Qt::PlainText);
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    // The bar is 19 pixels high; its layout keeps three of them above the panels.
+    panel->setFixedHeight(16);
     if (width > 0) {
         panel->setFixedWidth(width);
         bar->addWidget(panel);
