@@ -15,6 +15,7 @@
 
 #include <QImageReader>
 #include "windows/Prog.h"
+#include "windows/Rezult.h"
 
 namespace {
 
@@ -141,3 +142,4 @@ void DesktopHost::ShowQuestionCountWindow()
 
 // The help viewer is not part of the game yet.
 void DesktopHost::OpenHelpTopic(int) {}
+void DesktopHost::ShowResultsWindow() { ShowAside(program_ ? program_->Rezultati.get() : nullptr); }

@@ -25,6 +25,7 @@ public:
     void ShowAddQuestionWindow() override;
     void ShowQuestionCountWindow() override;
     void OpenHelpTopic(int topic) override;
+    void ShowResultsWindow() override;
 
 private:
     // What stands behind a modal box or window is the state the rules have just left.

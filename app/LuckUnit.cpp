@@ -139,7 +139,7 @@ void TLuckyForm::buildMenu()
     connect(GameMain, &QMenu::aboutToShow, this, [this] { StopItem->setEnabled(game_.StopItemEnabled()); });
     NewItem = GameMain->addAction(QStringLiteral("Jauna"), this, [this] { handle([this] { game_.NewItemClick(); }); });
     NewItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    Miljonri1 = GameMain->addAction(QStringLiteral("&Miljonāri"));
+    Miljonri1 = GameMain->addAction(QStringLiteral("&Miljonāri"), this, [this] { handle([this] { game_.Miljonri1Click(); }); });
     Miljonri1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
     StopItem = GameMain->addAction(QStringLiteral("Apturēt"), this, [this] {
         if (game_.StopItemEnabled())
@@ -177,7 +177,7 @@ void TLuckyForm::buildMenu()
 
     // The windows these open get their contents in later versions; until then the items are shown but cannot
     // be chosen, rather than opening empty frames.
-    for (QAction* item : {Miljonri1, Par1})
+    for (QAction* item : {Par1})
         item->setEnabled(false);
 }
 

@@ -47,7 +47,7 @@ bool Program::Start()
     PhoneForm = std::make_unique<TPhoneForm>(Game, owner);
     PAdd = std::make_unique<TPAdd>(Game, [this] { PhoneForm->refresh(); }, owner);
     Pasword = std::make_unique<TPasword>(Game, [this] { LuckyForm->refresh(); }, owner);
-    Rezultati = std::make_unique<TRezultati>(owner);
+    Rezultati = std::make_unique<TRezultati>(Game, [this] { LuckyForm->refresh(); }, owner);
 
     LuckyForm->refresh();
     return true;

@@ -39,6 +39,8 @@ public:
     virtual void ShowQuestionCountWindow() = 0;
     // A numbered topic of the game's help.
     virtual void OpenHelpTopic(int topic) = 0;
+    // The results window, not modal, drawn from the state when it is already open.
+    virtual void ShowResultsWindow() = 0;
 };
 
 // Runs a settings write and shows a refused one in an error box, so the program stays usable; returns

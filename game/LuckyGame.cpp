@@ -23,6 +23,9 @@ const std::string kCountdownOffMessage = "Taimeris izslēgts!";
 
 constexpr const char* kLetters[4] = {"A: ", "B: ", "C: ", "D: "};
 
+const std::string kResultsCleared = "Visi iepriekšējie rezultāti, tika dzēsti!";
+constexpr int kResultsHelpTopic = 700;
+
 } // namespace
 
 LuckyGame::LuckyGame(GameHost& host, std::filesystem::path folder, int pixelsPerInch)
@@ -53,6 +56,7 @@ void LuckyGame::Start()
     Phone.FormCreate();
     Phone.PAddFormCreate();
     PaswordReadParams();
+    RezultatiFormCreate();
 }
 
 void LuckyGame::FormCreate()
@@ -585,4 +589,47 @@ void LuckyGame::PhoneImage_bClick()
     const int suggested = PhoneSuggestion(Main.Answers, Random);
     Main.L17 = SuggestionText(Main.Answers[static_cast<std::size_t>(suggested - 1)]);
     host_.ShowPhoneWindow();
+}
+
+void LuckyGame::RezultatiFormCreate()
+{
+    Rezultati.StatusPanel1 = " 6";
+    ShowResults();
+}
+
+void LuckyGame::ShowResults()
+{
+    Rezultati.Memo1 = ResultsText(Settings(), PlayerName, Rezultati.Title);
+}
+
+void LuckyGame::Miljonri1Click()
+{
+    PauseCountdown();
+    // Filled first, so that the window shows the fresh table as it appears.
+    ShowResults();
+    host_.ShowResultsWindow();
+}
+
+void LuckyGame::RezultatiButton2Click()
+{
+    ResumeCountdown();
+}
+
+void LuckyGame::RezultatiButton1Click()
+{
+    Rezultati.StatusPanel2 = kResultsCleared;
+    // The table is shown again a second later, whether or not the file took the writes.
+    Rezultati.Timer2Running = true;
+    WriteSettings([](IniFile& settings) { ClearResults(settings); });
+}
+
+void LuckyGame::RezultatiBitBtn1Click()
+{
+    host_.OpenHelpTopic(kResultsHelpTopic);
+}
+
+void LuckyGame::RezultatiTimer2Timer()
+{
+    Rezultati.Timer2Running = false;
+    ShowResults();
 }

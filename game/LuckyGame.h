@@ -10,6 +10,7 @@
 #include "game/Pictures.h"
 #include "game/QuestionBank.h"
 #include "game/RandomBelow.h"
+#include "game/Results.h"
 #include "settings/IniFile.h"
 
 #include <array>
@@ -32,13 +33,14 @@ public:
     std::array<int, 4> PollBars{};    // the poll window's four bars
     PhoneState Phone;                 // the phone window and its catalogue editor
     PictureSet Pictures;              // the backdrop and the three aids' pictures
+    ResultsWindowState Rezultati;     // the results window
     RandomGenerator Random;
     const int PixelsPerInch;
     AddQuestionState FormAdd;         // the add-question window
 
     // Every start-up read, in the order the program creates its windows: the main window (pictures, look,
     // ladder, the check and count of the question files), the options window, the phone window and its
-    // catalogue editor, the name prompt. Throws QuestionFileError for a missing question file.
+    // catalogue editor, the name prompt, the results window. Throws QuestionFileError for a missing question file.
     void Start();
     // The game folder; empty means the current directory.
     const std::filesystem::path& Folder() const { return folder_; }
@@ -87,6 +89,13 @@ public:
     void PaswordButton1Click();
     void PaswordFormClose();
 
+    // The results window's events; "&Miljonāri" of the main window opens it.
+    void Miljonri1Click();
+    void RezultatiButton2Click();   // "&Iziet"
+    void RezultatiButton1Click();   // "&Dzēst"
+    void RezultatiBitBtn1Click();   // "&Palīdzība"
+    void RezultatiTimer2Timer();
+
 private:
     IniFile Settings() const { return IniFile::game(folder_); }
     // One batch of writes to Game.ini; a refused one is reported once.
@@ -100,6 +109,8 @@ private:
     void SwitchCountdownOn();
     void PaswordReadParams();
     void PaswordWriteParams();
+    void RezultatiFormCreate();
+    void ShowResults();
 
     void NewGame();
     void ShowGameState();

@@ -49,3 +49,24 @@ std::string TakenMoneyMessage(std::int32_t sum)
            "\r"
            "                 Vai sāksiet jaunu spēli?";
 }
+
+std::string ResultsText(const IniFile& settings, const std::string& playerName, const std::string& title)
+{
+    std::string text;
+    for (int place = 1; place <= kResultPlaces; ++place) {
+        const std::string n = std::to_string(place);
+        if (place > 1)
+            text += '\r';
+        text += settings.ReadString("User", "Vieta" + n, playerName) + "     " +
+                settings.ReadString("User", "Punkti" + n, title);
+    }
+    return text;
+}
+
+void ClearResults(IniFile& settings)
+{
+    for (int place = 1; place <= kResultPlaces; ++place)
+        settings.WriteString("User", "Vieta" + std::to_string(place), "Dzēsts");
+    for (int place = 1; place <= kResultPlaces; ++place)
+        settings.WriteString("User", "Punkti" + std::to_string(place), "0");
+}

@@ -22,3 +22,20 @@ void RecordGameEnd(IniFile& settings, int level, std::int32_t wonSum, const std:
 
 // The message offered after taking the money.
 std::string TakenMoneyMessage(std::int32_t sum);
+
+// The table as the results window shows it: a line per place, its name, five blanks and its sum as stored
+// (read as text, so a sum that is not a number shows as it is), the lines joined by "\r". Only a missing key
+// takes the default, `playerName` for a name and `title` for a sum; a key with an empty value reads empty.
+std::string ResultsText(const IniFile& settings, const std::string& playerName, const std::string& title);
+
+// "Dzēsts" into every name, then "0" into every sum. Throws files::FileError, leaving what was written before.
+void ClearResults(IniFile& settings);
+
+// The results window: the table's text, the two panels of its status bar and its one refresh after clearing.
+struct ResultsWindowState {
+    std::string Title = "Esošo un topošo, miljonāru saraksts...";
+    std::string Memo1;
+    std::string StatusPanel1;
+    std::string StatusPanel2;
+    bool Timer2Running = false;
+};

@@ -37,6 +37,7 @@ public:
             return "BM " + bytes;
         return std::nullopt;
     };
+    int resultsShown = 0;
 
     bool Ask(MessageKind kind, const std::string& text) override
     {
@@ -77,4 +78,5 @@ public:
     void ShowAddQuestionWindow() override { ++addQuestionShown; }
     void ShowQuestionCountWindow() override { ++questionCountShown; }
     void OpenHelpTopic(int topic) override { helpTopics.push_back(topic); }
+    void ShowResultsWindow() override { ++resultsShown; }
 };

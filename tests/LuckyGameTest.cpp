@@ -732,3 +732,32 @@ TEST_F(Game, TheGamesOwnLeftoverTemporaryFilesGoAtStart)
     for (const char* kept : {"notes.tmp1", "photo.png.tmp5", "Game.ini.tmpx"})
         EXPECT_TRUE(std::filesystem::exists(folder / kept)) << kept;
 }
+
+// The results window is filled at start with the stored name as the default; clearing it shows its status at
+// once and the table a second later, also after a refused write, which is reported once; its help is topic 700.
+TEST_F(Game, TheResultsWindowFillsAtStartAndClearsEvenWhenTheFileRefuses)
+{
+    settings().WriteString("User", "U2", "Ilze");
+    setSums({32000, 1000, 0, 0, 0, 0});
+    start();
+    const std::string table = "Ilze     32000\rIlze     1000\rIlze     0\rIlze     0\rIlze     0\rIlze     0";
+    EXPECT_EQ(game.Rezultati.StatusPanel1, " 6");
+    EXPECT_EQ(game.Rezultati.Memo1, table);
+
+    std::filesystem::permissions(folder / "Game.ini",
+                                 std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
+                                     std::filesystem::perms::others_write,
+                                 std::filesystem::perm_options::remove);
+    game.RezultatiButton1Click();
+    ASSERT_EQ(host.boxes.size(), 1u);
+    EXPECT_EQ(host.boxes[0].kind, MessageKind::Error);
+    EXPECT_EQ(game.Rezultati.StatusPanel2, "Visi iepriekšējie rezultāti, tika dzēsti!");
+    EXPECT_TRUE(game.Rezultati.Timer2Running);
+    game.RezultatiTimer2Timer();
+    EXPECT_FALSE(game.Rezultati.Timer2Running);
+    EXPECT_EQ(game.Rezultati.Memo1, table);
+
+    game.RezultatiBitBtn1Click();
+    EXPECT_EQ(host.helpTopics, std::vector<int>{700});
+    EXPECT_EQ(host.boxes.size(), 1u);
+}

@@ -1,6 +1,7 @@
 // The six-place results table: which place a taken sum or a game's end overwrites, what is left alone, the
 // message after taking the money and a refused write.
 #include "game/Results.h"
+#include "settings/Cp1257.h"
 
 #include "TempFolder.h"
 
@@ -140,4 +141,52 @@ TEST(ResultsTest, ARefusedWriteThrowsAndKeepsTheTable)
     EXPECT_THROW(RecordGameEnd(settings, 12, 125000, kPlayer), files::FileError);
     EXPECT_THROW(RecordTakenSum(settings, 125000, 125000, kPlayer), files::FileError);
     EXPECT_EQ(folder.read("Game.ini"), bytes);
+}
+
+// The results window's text: six lines of name, five blanks and sum, exactly as stored; a missing key takes
+// the player's name or the window's title, an empty value stays empty.
+TEST(ResultsTest, TheTableAsShown)
+{
+    const std::string title = "Esošo un topošo, miljonāru saraksts...";
+    const struct {
+        const char* what;
+        std::string file;
+        std::string shown;
+    } cases[] = {
+        {"six stored places",
+         "[User]\r\nVieta1=Ilze\r\nPunkti1=1000000\r\nVieta2=Jānis Bērziņš\r\nPunkti2=32000\r\nVieta3=<b>Anna</b>\r\n"
+         "Punkti3=32000\r\nVieta4=Ilze\r\nPunkti4=1000\r\nVieta5=Pēteris\r\nPunkti5=300\r\nVieta6=Ilze\r\nPunkti6=0\r\n",
+         "Ilze     1000000\rJānis Bērziņš     32000\r<b>Anna</b>     32000\rIlze     1000\rPēteris     300\rIlze     0"},
+        {"no file", "",
+         "Līga     " + title + "\rLīga     " + title + "\rLīga     " + title + "\rLīga     " + title + "\rLīga     " +
+             title + "\rLīga     " + title},
+        {"some keys missing, some empty, a sum that is no number",
+         "[user]\r\nvieta1=\r\nPunkti1=32000\r\nVieta2=Ilze\r\nPunkti2=\r\nVieta3=Jānis\r\nPunkti3=daudz\r\n"
+         "Punkti4=1 000\r\nVieta5=Anna\r\n",
+         "     32000\rIlze     \rJānis     daudz\rLīga     1 000\rAnna     " + title + "\rLīga     " + title},
+    };
+    const TempFolder folder;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(folder / "Game.ini");
+        if (!c.file.empty())
+            folder.write("Game.ini", cp1257::fromUtf8(c.file));
+        EXPECT_EQ(ResultsText(IniFile(folder / "Game.ini"), "Līga", title), c.shown);
+    }
+}
+
+// Clearing writes the six names, then the six sums, and the window then shows six lines "Dzēsts     0".
+TEST(ResultsTest, ClearingTheTable)
+{
+    const TempFolder folder;
+    IniFile settings(folder / "Game.ini");
+    ClearResults(settings);
+    EXPECT_EQ(folder.read("Game.ini"),
+              cp1257::fromUtf8("[User]\r\nVieta1=Dzēsts\r\nVieta2=Dzēsts\r\nVieta3=Dzēsts\r\nVieta4=Dzēsts\r\nVieta5=Dzēsts\r\n"
+                               "Vieta6=Dzēsts\r\nPunkti1=0\r\nPunkti2=0\r\nPunkti3=0\r\nPunkti4=0\r\nPunkti5=0\r\nPunkti6=0\r\n"));
+
+    WriteTable(settings, {1000000, 32000, 32000, 1000, 300, 0});
+    ClearResults(settings);
+    EXPECT_EQ(ResultsText(settings, "Līga", "title"),
+              "Dzēsts     0\rDzēsts     0\rDzēsts     0\rDzēsts     0\rDzēsts     0\rDzēsts     0");
 }

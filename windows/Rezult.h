@@ -1,10 +1,38 @@
-// The results window: the six best results.
+// The results window: the six places of the results table as text, and clearing the table. Shown beside the
+// game without blocking it.
 #pragma once
 
+#include "game/LuckyGame.h"
 #include "windows/SecondaryWindow.h"
+
+#include <functional>
+
+class QGroupBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QStatusBar;
+class QTimer;
 
 class TRezultati : public SecondaryWindow {
     Q_OBJECT
 public:
-    explicit TRezultati(QWidget* parent = nullptr);
+    // `countdownResumed` redraws the main window once "&Iziet" has let the countdown go on.
+    TRezultati(LuckyGame& game, std::function<void()> countdownResumed, QWidget* parent = nullptr);
+
+    void refresh() override;
+
+    QGroupBox* GroupBox1;
+    QPlainTextEdit* Memo1;
+    QPushButton* Button2; // "&Iziet"
+    QPushButton* Button1; // "&Dzēst"
+    QPushButton* BitBtn1; // "&Palīdzība"
+    QStatusBar* StatusBar1;
+    QLabel* StatusPanel1;
+    QLabel* StatusPanel2;
+    QTimer* Timer2;
+
+private:
+    LuckyGame& game_;
+    std::function<void()> countdownResumed_;
 };

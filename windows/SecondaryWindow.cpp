@@ -23,3 +23,11 @@ void SecondaryWindow::closeEvent(QCloseEvent* event)
     FormEx1->save();
     QDialog::closeEvent(event);
 }
+
+void SecondaryWindow::done(int result)
+{
+    // Closing gives up the desktop's window, and a window shown again without a place of its own would be put
+    // wherever the desktop likes; it reappears where it was left.
+    move(pos());
+    QDialog::done(result);
+}

@@ -17,6 +17,9 @@ public:
 
     TFormEx* FormEx1 = nullptr;
 
+    // Every way of closing passes here: the close box, Esc and the window's own buttons.
+    void done(int result) override;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 };
