@@ -9,20 +9,25 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-constexpr int kMinPerFile = 12;
-constexpr int kMinInBank = 180;
+constexpr int kMinPerFile = 26;
+constexpr int kMinInBank = 390;
 constexpr double kMinShareOfPosition = 0.15;
+// A player who always picks one letter, or who notices a run, must gain nothing.
+constexpr int kMaxRun = 2;
 
 struct Question {
     std::string where;
     std::string text;
     int rightPosition = -1;
+    int level = 0;
+    std::array<std::string, 4> answers; // UTF-8, without the right answer's "*"
 };
 
 struct Bank {
@@ -56,8 +61,9 @@ bool isBlank(char c)
     return c == ' ' || c == '\t';
 }
 
-void readFile(const std::string& name, Bank& bank)
+void readFile(int level, Bank& bank)
 {
+    const std::string name = fileName(level);
     const std::filesystem::path path = std::filesystem::path(VELMORA_DATA_DIR) / "Quests" / name;
     std::ifstream in(path, std::ios::binary);
     if (!in) {
@@ -102,14 +108,16 @@ void readFile(const std::string& name, Bank& bank)
 
     int count = 0;
     for (std::size_t first = 0; first + 5 <= lines.size(); first += 5, ++count) {
-        Question q{at(name, first + 1), cp1257::toUtf8(lines[first]), -1};
+        Question q{at(name, first + 1), cp1257::toUtf8(lines[first]), -1, level, {}};
         int stars = 0;
         for (int a = 0; a < 4; ++a) {
-            const std::string& answer = lines[first + 1 + a];
+            std::string answer = lines[first + 1 + a];
             if (!answer.empty() && answer.back() == '*') {
                 ++stars;
                 q.rightPosition = a;
+                answer.pop_back();
             }
+            q.answers[static_cast<std::size_t>(a)] = cp1257::toUtf8(answer);
         }
         if (stars != 1)
             bank.problems.push_back(q.where + ": " + std::to_string(stars) + " answers marked with *, want 1");
@@ -125,7 +133,7 @@ const Bank& shippedBank()
     static const Bank bank = [] {
         Bank b;
         for (int level = 0; level <= 14; ++level)
-            readFile(fileName(level), b);
+            readFile(level, b);
         return b;
     }();
     return bank;
@@ -137,6 +145,28 @@ std::string joined(const std::vector<std::string>& problems)
     for (const auto& p : problems)
         out << "\n  " << p;
     return out.str();
+}
+
+// Letters of the right answers in the order a player meets them: each letter within one of an even share,
+// and never the same letter more than kMaxRun times in a row.
+void checkLetters(const std::string& file, const std::string& view, const std::vector<int>& letters,
+                  std::vector<std::string>& problems)
+{
+    std::array<int, 4> count{};
+    int run = 0;
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+        ++count[static_cast<std::size_t>(letters[i])];
+        run = i > 0 && letters[i] == letters[i - 1] ? run + 1 : 1;
+        if (run == kMaxRun + 1)
+            problems.push_back(file + " " + view + ": " + static_cast<char>('A' + letters[i]) + " " +
+                               std::to_string(run) + " times in a row, from question " + std::to_string(i + 2 - run));
+    }
+    const double share = letters.size() / 4.0;
+    for (int p = 0; p < 4; ++p)
+        if (count[static_cast<std::size_t>(p)] < share - 1 || count[static_cast<std::size_t>(p)] > share + 1)
+            problems.push_back(file + " " + view + ": " + static_cast<char>('A' + p) + " right " +
+                               std::to_string(count[static_cast<std::size_t>(p)]) + " times of " +
+                               std::to_string(letters.size()));
 }
 
 TEST(ShippedQuestions, EveryFileIsWellFormed)
@@ -151,6 +181,8 @@ TEST(ShippedQuestions, BankIsLargeVariedAndBalanced)
     EXPECT_GE(bank.questions.size(), static_cast<std::size_t>(kMinInBank));
 
     std::map<std::string, std::string> firstSeen;
+    // The same four options in any order make two questions one and let the player learn the key by elimination.
+    std::map<std::set<std::string>, std::string> firstOptions;
     std::vector<std::string> repeats;
     std::array<int, 4> rightAt{};
     int marked = 0;
@@ -158,6 +190,10 @@ TEST(ShippedQuestions, BankIsLargeVariedAndBalanced)
         const auto [it, isNew] = firstSeen.emplace(q.text, q.where);
         if (!isNew)
             repeats.push_back(q.where + " repeats " + it->second + ": \"" + q.text + "\"");
+        const std::set<std::string> options(q.answers.begin(), q.answers.end());
+        const auto [same, isNewSet] = firstOptions.emplace(options, q.where);
+        if (!isNewSet)
+            repeats.push_back(q.where + " has the options of " + same->second);
         if (q.rightPosition >= 0) {
             ++rightAt[q.rightPosition];
             ++marked;
@@ -169,6 +205,29 @@ TEST(ShippedQuestions, BankIsLargeVariedAndBalanced)
         EXPECT_GE(rightAt[p], kMinShareOfPosition * marked)
             << "right answer at " << static_cast<char>('A' + p) << " in only " << rightAt[p] << " of " << marked
             << " questions";
+}
+
+// Each showing first rotates the file: the front block goes to the end with its first answer moved last, and the
+// block behind it is shown as stored. Over a file's first round the player so meets blocks 2 … n as stored and
+// then block 1 with its right answer one letter earlier (A becoming D).
+TEST(ShippedQuestions, RightAnswersAreSpreadOverTheLettersInEveryFile)
+{
+    std::array<std::vector<int>, 15> stored;
+    for (const Question& q : shippedBank().questions)
+        if (q.rightPosition >= 0)
+            stored[static_cast<std::size_t>(q.level)].push_back(q.rightPosition);
+
+    std::vector<std::string> problems;
+    for (int level = 0; level <= 14; ++level) {
+        const std::vector<int>& letters = stored[static_cast<std::size_t>(level)];
+        if (letters.empty())
+            continue;
+        std::vector<int> met(letters.begin() + 1, letters.end());
+        met.push_back((letters.front() + 3) % 4);
+        checkLetters(fileName(level), "as stored", letters, problems);
+        checkLetters(fileName(level), "as met in the first round", met, problems);
+    }
+    EXPECT_TRUE(problems.empty()) << joined(problems);
 }
 
 } // namespace
