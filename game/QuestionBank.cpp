@@ -82,7 +82,8 @@ std::size_t CountFileLines(const fs::path& path, int level)
         std::string_view piece(buffer.data(), static_cast<std::size_t>(in.gcount()));
         buffer[piece.size()] = '\0';
         LineCount count = CountLineEnds(piece.data(), piece.size());
-        if (count.endOfFileMark) {
+        const bool endOfFileMark = count.endOfFileMark;
+        if (endOfFileMark) {
             piece = UpToEndOfFileMark(piece);
             count = CountLineEnds(piece.data(), piece.size());
         }
@@ -91,7 +92,7 @@ std::size_t CountFileLines(const fs::path& path, int level)
         // A CR LF split between two pieces was counted at its CR already.
         ends += count.ends - (last == '\r' && piece.front() == '\n' ? 1 : 0);
         last = piece.back();
-        if (count.endOfFileMark)
+        if (endOfFileMark)
             break;
     }
     return ends + (last != '\n' && last != '\r' ? 1 : 0);
@@ -110,10 +111,10 @@ bool HasOnlyCrLf(std::string_view bytes)
     return stray == 0;
 }
 
-// The file after one rotation, as pieces to be written one after the other. A file of five lines or more
-// written with CR LF throughout (as the game writes them) keeps everything after its first block as it stands;
-// any other file goes through the line moves.
-std::vector<std::string_view> RotatedPieces(std::string_view bytes)
+// Lines before any end-of-file mark after one rotation, as pieces to be written one after the other. Lines
+// written with CR LF throughout (as the game writes them), five or more, keep everything after their first
+// block as it stands; any other text goes through the line moves.
+std::vector<std::string_view> RotatedContent(std::string_view bytes)
 {
     static constexpr std::string_view kCrLf = "\r\n";
     const auto joined = [](const std::vector<std::string_view>& lines, bool finalBreak, std::string_view before) {
@@ -126,7 +127,8 @@ std::vector<std::string_view> RotatedPieces(std::string_view bytes)
                 pieces.push_back(kCrLf);
             pieces.push_back(lines[i]);
         }
-        if (finalBreak)
+        // An empty last line exists only through the break before it; without one it would be lost.
+        if (finalBreak || (!lines.empty() && lines.back().empty()))
             pieces.push_back(kCrLf);
         return pieces;
     };
@@ -154,6 +156,17 @@ std::vector<std::string_view> RotatedPieces(std::string_view bytes)
     return joined(lines, finalBreak, {});
 }
 
+// The file after one rotation. Only what stands before an end-of-file mark is rotated, so the moved block stays
+// where it is counted and read; the mark and whatever follows it are kept as they are.
+std::vector<std::string_view> RotatedPieces(std::string_view bytes)
+{
+    const std::string_view content = UpToEndOfFileMark(bytes);
+    std::vector<std::string_view> pieces = RotatedContent(content);
+    if (content.size() < bytes.size())
+        pieces.push_back(bytes.substr(content.size()));
+    return pieces;
+}
+
 } // namespace
 
 fs::path QuestionFilePath(int level)
@@ -165,6 +178,12 @@ std::string MissingQuestionFileMessage(int level)
 {
     const std::string name = QuestionFilePath(level).filename().string();
     return "Jautājumu failu \"" + name + "\" nevar atrast, vai arī tas ir bojāts" + (level == 0 ? "" : "!");
+}
+
+std::string IncompleteQuestionFileMessage(int level)
+{
+    const std::string name = QuestionFilePath(level).filename().string();
+    return "Jautājumu failā \"" + name + "\" nav neviena pilna jautājuma: vajag piecas rindas, jautājumu un četras atbildes.";
 }
 
 Answer ParseAnswer(std::string_view line)
@@ -223,12 +242,20 @@ QuestionBlock QuestionBank::ReadCurrentQuestion() const
     if (!boundLevel_)
         return block;
     const std::string bytes = ReadQuestionFile(folder_ / QuestionFilePath(*boundLevel_), *boundLevel_);
-    bool finalBreak = false;
-    const auto lines = SplitLines(UpToEndOfFileMark(bytes), finalBreak);
-    const auto line = [&lines](std::size_t i) { return i < lines.size() ? cp1257::toUtf8(lines[i]) : std::string(); };
-    block.question = line(0);
+    std::string_view rest = UpToEndOfFileMark(bytes);
+    std::vector<std::string> lines;
+    while (lines.size() < 5 && !rest.empty()) {
+        const std::size_t end = std::min(rest.find_first_of("\r\n"), rest.size());
+        lines.push_back(cp1257::toUtf8(rest.substr(0, end)));
+        const std::size_t next = end + (rest.substr(end, 2) == "\r\n" ? 2 : 1);
+        rest.remove_prefix(std::min(next, rest.size()));
+    }
+    // Fewer than five lines would be shown as a blank or garbled question.
+    if (lines.size() < 5)
+        throw QuestionFileError(*boundLevel_, IncompleteQuestionFileMessage(*boundLevel_));
+    block.question = lines[0];
     for (std::size_t i = 0; i < 4; ++i)
-        block.answers[i] = line(i + 1);
+        block.answers[i] = lines[i + 1];
     return block;
 }
 

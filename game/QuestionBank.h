@@ -26,6 +26,7 @@ public:
 // "Quests/Quests.dat" for level 0, "Quests/<k>.dat" for the others.
 std::filesystem::path QuestionFilePath(int level);
 std::string MissingQuestionFileMessage(int level);
+std::string IncompleteQuestionFileMessage(int level);
 
 // Lines of one question block as the game shows them: the question and the answers A to D.
 struct QuestionBlock {
@@ -60,8 +61,8 @@ public:
     // leaving the file untouched.
     void RotateQuestionFile(unsigned level);
 
-    // The block at the front of the file rotated last; lines that are not there read as empty.
-    // Throws QuestionFileError when that file has gone or cannot be read.
+    // The block at the front of the file rotated last. Throws QuestionFileError when that file has gone, cannot
+    // be read, or holds fewer than five lines before any end-of-file mark.
     QuestionBlock ReadCurrentQuestion() const;
 
     // Appends the block to the level's file as five lines ending in CR LF, in code page 1257, each text as

@@ -761,3 +761,15 @@ TEST_F(Game, TheResultsWindowFillsAtStartAndClearsEvenWhenTheFileRefuses)
     EXPECT_EQ(host.helpTopics, std::vector<int>{700});
     EXPECT_EQ(host.boxes.size(), 1u);
 }
+
+TEST_F(Game, ALevelFileWithoutACompleteQuestionEndsTheGameAndSaysWhy)
+{
+    folder.write(QuestionFilePath(1), "Only\r\ntwo lines\r\n");
+    startGame();
+    answerRight();
+    EXPECT_FALSE(game.Main.GameRunning);
+    ASSERT_EQ(host.boxes.size(), 1u);
+    EXPECT_EQ(host.boxes[0].kind, MessageKind::Error);
+    EXPECT_NE(host.boxes[0].text.find("\"1.dat\""), std::string::npos);
+    EXPECT_EQ(sums(), (std::vector<std::int32_t>{-1, -1, -1, -1, -1, -1}));
+}

@@ -158,7 +158,7 @@ TEST_F(QuestionFolder, AFileThatCannotBeRewrittenIsLeftAsItWas)
     EXPECT_THROW(bank.RotateQuestionFile(9), QuestionFileError);
 }
 
-TEST_F(QuestionFolder, AStrayLineShiftsEveryLaterBlockAndMissingLinesReadEmpty)
+TEST_F(QuestionFolder, AStrayLineShiftsEveryLaterBlockAndAnIncompleteBlockIsRefused)
 {
     write(1, "Q1\r\na1\r\na2*\r\na3\r\na4\r\n\r\nQ2\r\nb1\r\nb2*\r\nb3\r\nb4\r\n");
     QuestionBank bank(root);
@@ -167,11 +167,57 @@ TEST_F(QuestionFolder, AStrayLineShiftsEveryLaterBlockAndMissingLinesReadEmpty)
     EXPECT_EQ(shifted.question, "");
     EXPECT_EQ(shifted.answers, (std::array<std::string, 4>{"Q2", "b1", "b2*", "b3"}));
 
-    write(1, "Q\x1A\r\nhidden");
-    bank.RotateQuestionFile(1);
-    const QuestionBlock cut = bank.ReadCurrentQuestion();
-    EXPECT_EQ(cut.question, "Q");
-    EXPECT_EQ(cut.answers[3], "");
+    // A file without five lines before its end-of-file mark holds no question to show.
+    for (const std::string bytes : {"Q\x1A\r\nhidden", "", "Q\r\na*\r\nb\r\nc\r\n"}) {
+        write(1, bytes);
+        bank.RotateQuestionFile(1);
+        try {
+            bank.ReadCurrentQuestion();
+            ADD_FAILURE() << "read " << bytes;
+        } catch (const QuestionFileError& e) {
+            EXPECT_EQ(std::string(e.what()), "Jautājumu failā \"1.dat\" nav neviena pilna jautājuma: vajag piecas rindas, "
+                                             "jautājumu un četras atbildes.");
+        }
+    }
+}
+
+TEST_F(QuestionFolder, AnEndOfFileMarkStaysLastAndHidesNoQuestion)
+{
+    writeAll("");
+    write(1, "Q1\r\nA*\r\nB\r\nC\r\nD\r\nQ2\r\nE*\r\nF\r\nG\r\nH\x1A");
+    QuestionBank bank(root);
+    for (const char* front : {"Q2", "Q1", "Q2"}) {
+        EXPECT_EQ(bank.CheckAndCount()[1], 2);
+        bank.RotateQuestionFile(1);
+        EXPECT_EQ(bank.ReadCurrentQuestion().question, front);
+        EXPECT_EQ(read(1).back(), '\x1A');
+    }
+    EXPECT_EQ(read(1), "Q2\r\nF\r\nG\r\nH\r\nE*\r\nQ1\r\nC\r\nD\r\nA*\r\nB\x1A");
+}
+
+TEST_F(QuestionFolder, NoRotationLosesAnEmptyLastLine)
+{
+    write(1, std::string("\x51\x31\x0d\x0a\x0d\x0a\x42\x2a\x0d\x0a\x43\x0d\x0a\x44\x0d\x0a\x51\x32\x0d\x0a\x45\x2a"
+                         "\x0d\x0a\x46\x0d\x0a\x47\x0d\x0a\x48"));
+    QuestionBank bank(root);
+    std::vector<std::string> questions;
+    for (int i = 0; i < 4; ++i) {
+        bank.RotateQuestionFile(1);
+        bool finalBreak = false;
+        EXPECT_EQ(SplitLines(read(1), finalBreak).size(), 10u) << i;
+        questions.push_back(bank.ReadCurrentQuestion().question);
+    }
+    EXPECT_EQ(questions, (std::vector<std::string>{"Q2", "Q1", "Q2", "Q1"}));
+}
+
+TEST_F(QuestionFolder, TheCountStopsAtAnEndOfFileMarkInAnyPieceOfTheFile)
+{
+    writeAll("");
+    std::string bytes = std::string(10, 'Q') + "\x1A" + std::string(32757, 'x');
+    for (int i = 0; i < 10; ++i)
+        bytes += "\r\n";
+    write(1, bytes);
+    EXPECT_EQ(QuestionBank(root).CheckAndCount()[1], 1);
 }
 
 TEST(ParseAnswer, OnlyTheLastCharacterMarksTheRightAnswer)
