@@ -1,0 +1,107 @@
+// Any bytes as a level's question file: the count, the rotation and the question read keep every line, move
+// exactly one block, keep an end-of-file mark and what follows it, and leave no temporary file.
+#include "game/QuestionBank.h"
+#include "settings/Cp1257.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path& Folder()
+{
+    static const fs::path folder = [] {
+        // Every run rewrites the file durably: memory-backed storage keeps that cheap.
+        std::error_code ec;
+        const fs::path base = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
+        const fs::path root = base / ("velmora-fuzz-questions-" + std::to_string(::getpid()));
+        fs::create_directories(root / "Quests");
+        for (int level = 0; level < kLevelCount; ++level)
+            std::ofstream(root / QuestionFilePath(level), std::ios::binary) << "Q\r\nA*\r\nB\r\nC\r\nD\r\n";
+        return root;
+    }();
+    return folder;
+}
+
+// The lines as a reader sees them: CR LF, CR and LF each end one; a break at the very end starts no new line.
+std::vector<std::string> Lines(std::string_view text)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r' && text[i] != '\n')
+            continue;
+        lines.emplace_back(text.substr(start, i - start));
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < text.size())
+        lines.emplace_back(text.substr(start));
+    return lines;
+}
+
+std::string ReadAll(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void Check(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string before(reinterpret_cast<const char*>(data), size);
+    const fs::path file = Folder() / QuestionFilePath(1);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << before;
+
+    QuestionBank bank(Folder());
+    const std::int32_t count = bank.CheckAndCount()[1];
+    bank.RotateQuestionFile(1);
+    const std::string after = ReadAll(file);
+
+    const std::size_t mark = std::min(before.find('\x1A'), before.size());
+    const std::size_t markAfter = std::min(after.find('\x1A'), after.size());
+    Check(after.substr(markAfter) == before.substr(mark));
+
+    const std::vector<std::string> lines = Lines(std::string_view(before).substr(0, mark));
+    const std::vector<std::string> rotated = Lines(std::string_view(after).substr(0, markAfter));
+    std::vector<std::string> sortedBefore = lines;
+    std::vector<std::string> sortedAfter = rotated;
+    std::sort(sortedBefore.begin(), sortedBefore.end());
+    std::sort(sortedAfter.begin(), sortedAfter.end());
+    Check(sortedBefore == sortedAfter);
+    if (lines.size() >= 5) {
+        std::vector<std::string> expected(lines.begin() + 5, lines.end());
+        expected.insert(expected.end(), {lines[0], lines[2], lines[3], lines[4], lines[1]});
+        Check(rotated == expected);
+    }
+    Check(bank.CheckAndCount()[1] == count);
+
+    try {
+        const QuestionBlock shown = bank.ReadCurrentQuestion();
+        Check(rotated.size() >= 5 && shown.question == cp1257::toUtf8(rotated[0]) &&
+              shown.answers[3] == cp1257::toUtf8(rotated[4]));
+    } catch (const QuestionFileError&) {
+        Check(rotated.size() < 5);
+    }
+
+    for (const auto& entry : fs::directory_iterator(Folder() / "Quests"))
+        Check(entry.path().filename().string().find(".tmp") == std::string::npos);
+    return 0;
+}
