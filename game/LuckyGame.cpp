@@ -20,6 +20,8 @@ const std::string kTimeOutMessage =
 const std::string kWinMessage = "Apsveicu! Jūs ieguvāt 1 000 000 virtuālus santīmus\r\r         Vai spēlēsiet vēl?";
 const std::string kCloseMessage = "Jūs tiešām gribat pārtraukt spēli?";
 const std::string kCountdownOffMessage = "Taimeris izslēgts!";
+const std::string kQuestionsUnsavedMessage =
+    "Jautājumu failu nevar saglabāt. Spēle turpinās, bet jautājumu secība pazudīs, kad programma tiks aizvērta.";
 
 constexpr const char* kLetters[4] = {"A: ", "B: ", "C: ", "D: "};
 
@@ -57,6 +59,37 @@ void LuckyGame::Start()
     Phone.PAddFormCreate();
     PaswordReadParams();
     RezultatiFormCreate();
+    ReportWhatCannotBeSaved();
+}
+
+// A game folder that cannot be written is said once, at start: the game still plays, with the question files
+// rotated in memory, and the writes that fail later are not reported again.
+void LuckyGame::ReportWhatCannotBeSaved()
+{
+    std::vector<std::string> what;
+    if (!files::isRewritable(Settings().path())) {
+        what.push_back("iestatījumus, spēlētāja vārdu un rezultātus (Game.ini)");
+        settingsUnsavedReported_ = true;
+    }
+    for (int level = 0; level < kLevelCount && !questionsUnsavedReported_; ++level)
+        if (!files::isRewritable(folder_ / QuestionFilePath(level))) {
+            what.push_back("jautājumu secību (mape Quests)");
+            questionsUnsavedReported_ = true;
+        }
+    for (int i = 0; i < kPictureCount && !picturesUnsavedReported_; ++i)
+        if (!files::isRewritable(Pictures.Path(static_cast<PictureId>(i)))) {
+            what.push_back("attēlus");
+            picturesUnsavedReported_ = true;
+        }
+    if (what.empty())
+        return;
+    std::string list;
+    for (const std::string& item : what)
+        list += (list.empty() ? "" : ", ") + item;
+    std::error_code ec;
+    const std::filesystem::path shown = folder_.empty() ? std::filesystem::current_path(ec) : folder_;
+    host_.Tell(MessageKind::Information, "Spēles mapē \"" + files::utf8FromPath(shown) + "\" nevar saglabāt " + list +
+                                             ".\r\rSpēlēt var, bet šīs izmaiņas pazudīs, kad programma tiks aizvērta.");
 }
 
 void LuckyGame::FormCreate()
@@ -242,7 +275,7 @@ void LuckyGame::PaswordReadParams()
 
 void LuckyGame::PaswordWriteParams()
 {
-    WriteOrReport(host_, [this] { Settings().WriteString("User", "U2", PlayerName); });
+    WriteSettings([this](IniFile& settings) { settings.WriteString("User", "U2", PlayerName); });
 }
 
 void LuckyGame::PaswordButton1Click()
@@ -271,7 +304,17 @@ void LuckyGame::WriteParams()
 
 bool LuckyGame::WriteSettings(const std::function<void(IniFile&)>& writes)
 {
-    return WriteOrReport(host_, [&] { Settings().Batch(writes); });
+    if (!settingsUnsavedReported_) {
+        const bool written = WriteOrReport(host_, [&] { Settings().Batch(writes); });
+        settingsUnsavedReported_ = !written;
+        return written;
+    }
+    try {
+        Settings().Batch(writes);
+        return true;
+    } catch (const files::FileError&) {
+        return false;
+    }
 }
 
 void LuckyGame::ShowGameState()
@@ -346,6 +389,8 @@ std::optional<QuestionBlock> LuckyGame::DrawQuestion()
 {
     try {
         bank_.RotateQuestionFile(Main.Level);
+        if (bank_.RotationUnsaved() && !std::exchange(questionsUnsavedReported_, true))
+            host_.Tell(MessageKind::Information, kQuestionsUnsavedMessage);
         return bank_.ReadCurrentQuestion();
     } catch (const std::runtime_error& e) {
         // Without its question the game cannot go on fairly: it ends as by Stop, recording nothing.
@@ -539,7 +584,7 @@ void LuckyGame::FormClose()
     const PictureEncoder asBitmap = [this](PictureId id, const std::string& bytes) { return host_.PictureAsBitmap(id, bytes); };
     for (const std::string& failure : Pictures.Save(asBitmap))
         failures += (failures.empty() ? "" : "\r") + failure;
-    if (!failures.empty())
+    if (!failures.empty() && !picturesUnsavedReported_)
         host_.Tell(MessageKind::Error, failures);
 }
 

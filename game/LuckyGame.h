@@ -105,6 +105,7 @@ private:
     void ReadParams();
     void WriteParams();
     void OpcijasReadParams();
+    void ReportWhatCannotBeSaved();
     void OpcijasWriteParams();
     void SwitchCountdownOn();
     void PaswordReadParams();
@@ -138,5 +139,8 @@ private:
     GameHost& host_;
     std::filesystem::path folder_;
     bool nameJustWritten_ = false;
+    bool settingsUnsavedReported_ = false;
+    bool questionsUnsavedReported_ = false;
+    bool picturesUnsavedReported_ = false;
     QuestionBank bank_;
 };

@@ -232,8 +232,24 @@ void QuestionBank::RotateQuestionFile(unsigned level)
     const fs::path path = folder_ / QuestionFilePath(fileLevel);
     boundLevel_ = fileLevel;
 
-    const std::string bytes = ReadQuestionFile(path, fileLevel);
-    files::writePiecesAtomically(path, RotatedPieces(bytes));
+    const std::string bytes = FileBytes(fileLevel);
+    const std::vector<std::string_view> pieces = RotatedPieces(bytes);
+    try {
+        files::writePiecesAtomically(path, pieces);
+        unsaved_.erase(fileLevel);
+    } catch (const files::FileError&) {
+        std::string rotated;
+        for (const std::string_view piece : pieces)
+            rotated += piece;
+        unsaved_[fileLevel] = std::move(rotated);
+    }
+}
+
+std::string QuestionBank::FileBytes(int level) const
+{
+    if (const auto kept = unsaved_.find(level); kept != unsaved_.end())
+        return kept->second;
+    return ReadQuestionFile(folder_ / QuestionFilePath(level), level);
 }
 
 QuestionBlock QuestionBank::ReadCurrentQuestion() const
@@ -241,7 +257,7 @@ QuestionBlock QuestionBank::ReadCurrentQuestion() const
     QuestionBlock block;
     if (!boundLevel_)
         return block;
-    const std::string bytes = ReadQuestionFile(folder_ / QuestionFilePath(*boundLevel_), *boundLevel_);
+    const std::string bytes = FileBytes(*boundLevel_);
     std::string_view rest = UpToEndOfFileMark(bytes);
     std::vector<std::string> lines;
     while (lines.size() < 5 && !rest.empty()) {

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -57,9 +58,10 @@ public:
     QuestionCountList CheckAndCount() const;
 
     // Moves the level's first block to the end of its file and binds the bank to that file; does nothing for
-    // levels beyond the last file. Throws QuestionFileError (missing) or files::FileError (cannot be written),
-    // leaving the file untouched.
+    // levels beyond the last file. Throws QuestionFileError for a missing file. A file that cannot be written
+    // is left untouched and rotated in memory for the rest of the run instead; RotationUnsaved() then says so.
     void RotateQuestionFile(unsigned level);
+    bool RotationUnsaved() const { return !unsaved_.empty(); }
 
     // The block at the front of the file rotated last. Throws QuestionFileError when that file has gone, cannot
     // be read, or holds fewer than five lines before any end-of-file mark.
@@ -74,6 +76,9 @@ public:
 private:
     std::filesystem::path folder_;
     std::optional<int> boundLevel_;
+    std::map<int, std::string> unsaved_; // the files as rotated in memory, where their rewrite was refused
+
+    std::string FileBytes(int level) const;
 };
 
 // Splits raw file bytes into lines without their ends; `finalBreak` tells whether the last line had one.

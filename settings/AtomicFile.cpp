@@ -86,6 +86,16 @@ std::optional<std::string> readBytes(const fs::path& path)
     return bytes;
 }
 
+bool isRewritable(const fs::path& path)
+{
+    const auto readOnly = [](const fs::path& p) {
+        std::error_code ec;
+        const auto st = fs::status(p, ec);
+        return !ec && fs::exists(st) && (st.permissions() & fs::perms::owner_write) == fs::perms::none;
+    };
+    return !readOnly(path) && !readOnly(path.has_parent_path() ? path.parent_path() : fs::path("."));
+}
+
 void writeBytesAtomically(const fs::path& path, const std::string& bytes)
 {
     writePiecesAtomically(path, {bytes});
@@ -97,14 +107,9 @@ void writePiecesAtomically(const fs::path& path, const std::vector<std::string_v
     std::error_code ec;
     if (fs::is_directory(path, ec))
         throw fail();
-    // A read-only file or folder is refused even to an administrator, who could otherwise write through it.
-    const auto readOnly = [&](const fs::path& p) {
-        const auto st = fs::status(p, ec);
-        return !ec && fs::exists(st) && (st.permissions() & fs::perms::owner_write) == fs::perms::none;
-    };
-    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
-    if (readOnly(path) || readOnly(folder))
+    if (!isRewritable(path))
         throw fail();
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
 
     std::random_device seed;
     fs::path temp = path;

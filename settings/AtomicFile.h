@@ -25,6 +25,10 @@ std::string utf8FromPath(const std::filesystem::path& path);
 // The file's bytes; nothing when it does not exist. Throws FileError when it exists but cannot be read.
 std::optional<std::string> readBytes(const std::filesystem::path& path);
 
+// Whether a rewrite of the file may go ahead: neither the file nor its folder is read-only. A read-only one is
+// refused even to an administrator, who could otherwise write through it.
+bool isRewritable(const std::filesystem::path& path);
+
 // Replaces the file's contents with `bytes` (creating it if need be). Throws FileError, leaving the old file.
 void writeBytesAtomically(const std::filesystem::path& path, const std::string& bytes);
 

@@ -773,3 +773,38 @@ TEST_F(Game, ALevelFileWithoutACompleteQuestionEndsTheGameAndSaysWhy)
     EXPECT_NE(host.boxes[0].text.find("\"1.dat\""), std::string::npos);
     EXPECT_EQ(sums(), (std::vector<std::int32_t>{-1, -1, -1, -1, -1, -1}));
 }
+
+TEST_F(Game, AReadOnlyGameFolderIsSaidOnceAndTheGamePlaysOn)
+{
+    folder.write("Game.ini", "[User]\r\nU2=Ilze\r\n");
+    const std::string level0 = folder.read(QuestionFilePath(0));
+    const auto readOnly = [](const std::filesystem::path& path) {
+        std::filesystem::permissions(path, std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
+                                               std::filesystem::perms::others_write,
+                                     std::filesystem::perm_options::remove);
+    };
+    readOnly(folder / "Game.ini");
+    readOnly(folder / "Quests");
+    readOnly(folder.path());
+    start();
+    ASSERT_EQ(host.boxes.size(), 1u);
+    EXPECT_EQ(host.boxes[0].kind, MessageKind::Information);
+    EXPECT_NE(host.boxes[0].text.find("nevar saglabāt iestatījumus, spēlētāja vārdu un rezultātus (Game.ini), "
+                                      "jautājumu secību (mape Quests), attēlus"),
+              std::string::npos);
+
+    // Two games: each question comes from the rotation kept in memory, and nothing asks again.
+    game.NewItemClick();
+    EXPECT_EQ(game.Main.QuestLabel.Caption, "Question 0");
+    reach(3);
+    host.answers = {true};
+    game.FormKeyPress(wrongKey());
+    EXPECT_EQ(game.Main.QuestLabel.Caption, "Old 0");
+    game.StopItemClick();
+    EXPECT_TRUE(game.FormCloseQuery());
+    host.bitmap = [](PictureId, const std::string&) { return std::optional<std::string>("BM"); };
+    game.FormClose();
+    EXPECT_EQ(host.boxes.size(), 2u) << host.boxes.back().text;
+    EXPECT_EQ(folder.read(QuestionFilePath(0)), level0);
+    EXPECT_EQ(folder.read("Game.ini"), "[User]\r\nU2=Ilze\r\n");
+}

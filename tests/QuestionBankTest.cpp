@@ -145,14 +145,18 @@ TEST_F(QuestionFolder, TheFirstMissingOrUnreadableFileIsReportedByItsMessage)
     EXPECT_EQ(message(), "Jautājumu failu \"Quests.dat\" nevar atrast, vai arī tas ir bojāts");
 }
 
-TEST_F(QuestionFolder, AFileThatCannotBeRewrittenIsLeftAsItWas)
+TEST_F(QuestionFolder, AFileThatCannotBeRewrittenIsLeftAsItWasAndRotatedInMemory)
 {
     const std::string file = "Q1\r\na\r\nb*\r\nc\r\nd\r\nQ2\r\na\r\nb*\r\nc\r\nd\r\n";
     write(2, file);
     fs::permissions(root / "Quests", fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                     fs::perm_options::remove);
     QuestionBank bank(root);
-    EXPECT_THROW(bank.RotateQuestionFile(2), files::FileError);
+    for (const char* front : {"Q2", "Q1", "Q2"}) {
+        bank.RotateQuestionFile(2);
+        EXPECT_TRUE(bank.RotationUnsaved());
+        EXPECT_EQ(bank.ReadCurrentQuestion().question, front);
+    }
     EXPECT_EQ(read(2), file);
 
     EXPECT_THROW(bank.RotateQuestionFile(9), QuestionFileError);
