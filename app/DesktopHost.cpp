@@ -3,12 +3,26 @@
 
 #include "app/LuckUnit.h"
 #include "app/Program.h"
+#include "game/Help.h"
+#include "platform/HelpViewer.h"
 #include "platform/Look.h"
 #include "platform/MessageBoxes.h"
+#include "windows/AbtUnit.h"
 #include "windows/Hall.h"
 #include "windows/Pasw.h"
 #include "windows/Phone.h"
 #include "windows/PhoneAdd.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QUrl>
+
+#include <filesystem>
+
+#ifndef VELMORA_HELP_DIR
+#define VELMORA_HELP_DIR ""
+#endif
 
 namespace {
 
@@ -35,6 +49,14 @@ void ShowAside(Window* window)
 }
 
 } // namespace
+
+DesktopHost::DesktopHost() = default;
+
+DesktopHost::~DesktopHost()
+{
+    if (help_ && !help_->parentWidget())
+        delete help_.data();
+}
 
 void DesktopHost::refresh()
 {
@@ -85,4 +107,38 @@ void DesktopHost::StartSparkle(int rung)
 {
     if (program_)
         program_->LuckyForm->startSparkle(rung);
+}
+
+void DesktopHost::OpenHelpTopic(int topic)
+{
+    std::error_code ec;
+    const std::filesystem::path folder = FindHelpFolder(std::filesystem::current_path(ec), VELMORA_HELP_DIR);
+    if (folder.empty())
+        return;
+    const QDir help(QString::fromStdString(folder.string()));
+    const auto url = [&help](const std::string& place) {
+        const std::size_t hash = place.find('#');
+        QUrl page = QUrl::fromLocalFile(help.absoluteFilePath(QString::fromStdString(place.substr(0, hash))));
+        if (hash != std::string::npos)
+            page.setFragment(QString::fromStdString(place.substr(hash + 1)));
+        return page;
+    };
+    if (!help_)
+        help_ = new HelpViewer;
+    QWidget* owner = QApplication::activeModalWidget();
+    help_->showPlace(url(kHelpContentsPage), url(HelpPlace(topic)), owner ? owner : mainWindow());
+}
+
+void DesktopHost::OpenAddress(const std::string& address)
+{
+    QDesktopServices::openUrl(QUrl(qs(address)));
+}
+
+void DesktopHost::ShowAboutWindow()
+{
+    if (!program_)
+        return;
+    refresh();
+    program_->AbtPrgForm->exec();
+    program_->LuckyForm->activateWindow();
 }

@@ -1,5 +1,5 @@
-// What the rules ask of the desktop: message boxes, other windows, closing the main window, the sparkle.
-// The program implements it with Qt, the tests with a fake.
+// What the rules ask of the desktop: message boxes, other windows, closing the main window, the sparkle, the
+// help and the web and mail addresses. The program implements it with Qt, the tests with a fake.
 #pragma once
 
 #include "settings/AtomicFile.h"
@@ -26,6 +26,14 @@ public:
     virtual void CloseMainWindow() = 0;
     // Sparkle on ladder rung 1 … 15; a start while that sparkle runs is ignored.
     virtual void StartSparkle(int rung) = 0;
+    // The help at a topic of game/Help.h (kHelpContents for the contents); a help that cannot be found shows
+    // nothing.
+    virtual void OpenHelpTopic(int topic) = 0;
+    // Hands one of the program's own web or mail addresses to the desktop and returns at once; a failure is
+    // ignored.
+    virtual void OpenAddress(const std::string& address) = 0;
+    // The About window, modal: returns once it has closed.
+    virtual void ShowAboutWindow() = 0;
 };
 
 // Runs a settings write and shows a refused one in an error box, so the program stays usable; returns

@@ -2,6 +2,7 @@
 // the ladder, the aids and the results, in the order the player meets them.
 #include "game/LuckyGame.h"
 
+#include "game/Addresses.h"
 #include "game/Aids.h"
 #include "game/Appearance.h"
 #include "game/Results.h"
@@ -416,4 +417,61 @@ void LuckyGame::PhoneImage_bClick()
     const int suggested = PhoneSuggestion(Main.Answers, Random);
     Main.L17 = SuggestionText(Main.Answers[static_cast<std::size_t>(suggested - 1)]);
     host_.ShowPhoneWindow();
+}
+
+void LuckyGame::Paldzba2Click()
+{
+    host_.OpenHelpTopic(kHelpContents);
+}
+
+void LuckyGame::Saturs1Click()
+{
+    host_.OpenAddress(address::QuestFilesPage());
+}
+
+void LuckyGame::SkattWWWlapu1Click()
+{
+    host_.OpenAddress(address::HomePage());
+}
+
+void LuckyGame::Sttpastu1Click()
+{
+    host_.OpenAddress(address::MailTo(address::AuthorMail()));
+}
+
+void LuckyGame::Par1Click()
+{
+    PauseCountdown();
+    host_.ShowAboutWindow();
+}
+
+void LuckyGame::FormHelp(int topic)
+{
+    host_.OpenHelpTopic(topic);
+}
+
+void LuckyGame::AbtPrgFormOKButtonClick()
+{
+    ResumeCountdown();
+}
+
+void LuckyGame::AbtPrgFormCopyrightClick()
+{
+    host_.OpenAddress(address::MailTo(address::AuthorMail()));
+}
+
+void LuckyGame::AbtPrgFormLabel3Click()
+{
+    host_.OpenAddress(address::MailTo(address::FirstContributorMail()));
+}
+
+void LuckyGame::AbtPrgFormLabel5Click()
+{
+    host_.OpenAddress(address::MailTo(address::SecondContributorMail()));
+}
+
+// The label shows the home page, but leads to the author's own page.
+void LuckyGame::AbtPrgFormLabel7Click()
+{
+    host_.OpenAddress(address::AuthorPage());
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/GameHost.h"
+#include "game/Help.h"
 #include "game/MainWindowState.h"
 #include "game/PhoneCatalogue.h"
 #include "game/Pictures.h"
@@ -57,6 +58,23 @@ public:
     // The name prompt's events.
     void PaswordButton1Click();
     void PaswordFormClose();
+
+    // The menu "&Palīdzība": the help's contents, the question-files page, the home page, a mail to the author,
+    // and the About window, over which the countdown stands still.
+    void Paldzba2Click();
+    void Saturs1Click();
+    void SkattWWWlapu1Click();
+    void Sttpastu1Click();
+    void Par1Click();
+    // F1 or a window's help button: the help at that window's topic (game/Help.h).
+    void FormHelp(int topic);
+
+    // The About window's events: "Labi", the author's mail, the two contributors' mails, the home page label.
+    void AbtPrgFormOKButtonClick();
+    void AbtPrgFormCopyrightClick();
+    void AbtPrgFormLabel3Click();
+    void AbtPrgFormLabel5Click();
+    void AbtPrgFormLabel7Click();
 
 private:
     IniFile Settings() const { return IniFile::game(folder_); }

@@ -26,6 +26,9 @@ public:
     int closeRequests = 0;
     std::vector<int> sparkles;
     std::vector<std::string> unexpected;      // yes/no boxes that came when no answer was left
+    std::vector<int> helpTopics;
+    std::vector<std::string> addresses;
+    std::function<void()> onAboutWindow;      // what the player does in the About window
 
     bool Ask(MessageKind kind, const std::string& text) override
     {
@@ -56,4 +59,7 @@ public:
     void ShowPhoneEditor() override { ++editorShown; }
     void CloseMainWindow() override { ++closeRequests; }
     void StartSparkle(int rung) override { sparkles.push_back(rung); }
+    void OpenHelpTopic(int topic) override { helpTopics.push_back(topic); }
+    void OpenAddress(const std::string& address) override { addresses.push_back(address); }
+    void ShowAboutWindow() override { if (onAboutWindow) onAboutWindow(); }
 };
