@@ -43,7 +43,7 @@ bool Program::Start()
     QApplication::setWindowIcon(ProgramIcon());
     LuckyForm = std::make_unique<TLuckyForm>(Game);
     QWidget* owner = LuckyForm.get();
-    AbtPrgForm = std::make_unique<TAbtPrgForm>(owner);
+    AbtPrgForm = std::make_unique<TAbtPrgForm>(Game, owner);
     Form1 = std::make_unique<TForm1>(owner);
     FormAdd = std::make_unique<TFormAdd>(owner);
     Opcijas = std::make_unique<TOpcijas>(owner);
