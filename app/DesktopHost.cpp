@@ -4,18 +4,31 @@
 #include "app/BuiltInPictures.h"
 #include "app/LuckUnit.h"
 #include "app/Program.h"
+#include "game/Help.h"
+#include "platform/HelpViewer.h"
 #include "platform/Look.h"
 #include "platform/MessageBoxes.h"
+#include "windows/AbtUnit.h"
 #include "windows/Bez_formas.h"
 #include "windows/Hall.h"
 #include "windows/Pasw.h"
 #include "windows/Phone.h"
 #include "windows/PhoneAdd.h"
-#include "windows/Unit2a.h"
-
-#include <QImageReader>
 #include "windows/Prog.h"
 #include "windows/Rezult.h"
+#include "windows/Unit2a.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QImageReader>
+#include <QUrl>
+
+#include <filesystem>
+
+#ifndef VELMORA_HELP_DIR
+#define VELMORA_HELP_DIR ""
+#endif
 
 namespace {
 
@@ -54,6 +67,14 @@ void ShowModal(Window* window, QWidget* owner)
 }
 
 } // namespace
+
+DesktopHost::DesktopHost() = default;
+
+DesktopHost::~DesktopHost()
+{
+    if (help_ && !help_->parentWidget())
+        delete help_.data();
+}
 
 void DesktopHost::refresh()
 {
@@ -140,6 +161,37 @@ void DesktopHost::ShowQuestionCountWindow()
     ShowModal(program_->Form1.get(), mainWindow());
 }
 
-// The help viewer is not part of the game yet.
-void DesktopHost::OpenHelpTopic(int) {}
+void DesktopHost::OpenHelpTopic(int topic)
+{
+    std::error_code ec;
+    const std::filesystem::path folder = FindHelpFolder(std::filesystem::current_path(ec), VELMORA_HELP_DIR);
+    if (folder.empty())
+        return;
+    const QDir help(QString::fromStdString(folder.string()));
+    const auto url = [&help](const std::string& place) {
+        const std::size_t hash = place.find('#');
+        QUrl page = QUrl::fromLocalFile(help.absoluteFilePath(QString::fromStdString(place.substr(0, hash))));
+        if (hash != std::string::npos)
+            page.setFragment(QString::fromStdString(place.substr(hash + 1)));
+        return page;
+    };
+    if (!help_)
+        help_ = new HelpViewer;
+    QWidget* owner = QApplication::activeModalWidget();
+    help_->showPlace(url(kHelpContentsPage), url(HelpPlace(topic)), owner ? owner : mainWindow());
+}
+
+void DesktopHost::OpenAddress(const std::string& address)
+{
+    QDesktopServices::openUrl(QUrl(qs(address)));
+}
+
+void DesktopHost::ShowAboutWindow()
+{
+    if (!program_)
+        return;
+    refresh();
+    program_->AbtPrgForm->exec();
+    program_->LuckyForm->activateWindow();
+}
 void DesktopHost::ShowResultsWindow() { ShowAside(program_ ? program_->Rezultati.get() : nullptr); }

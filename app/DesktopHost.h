@@ -1,13 +1,22 @@
-// The desktop side of the rules' requests: message boxes, the other windows, closing, the sparkle, help.
+// The desktop side of the rules' requests: message boxes, the other windows, closing, the sparkle, the help
+// window and the desktop's "open" for web and mail addresses.
 #pragma once
 
 #include "game/GameHost.h"
 
+#include <QPointer>
+
+class HelpViewer;
 class Program;
 class QWidget;
 
 class DesktopHost : public GameHost {
 public:
+    DesktopHost();
+    ~DesktopHost() override;
+    DesktopHost(const DesktopHost&) = delete;
+    DesktopHost& operator=(const DesktopHost&) = delete;
+
     // The program's windows, once they all exist.
     void attach(const Program& program) { program_ = &program; }
 
@@ -24,8 +33,11 @@ public:
     void ShowOptionsWindow() override;
     void ShowAddQuestionWindow() override;
     void ShowQuestionCountWindow() override;
+    // The help of the game folder, else the one shipped with the source the program was built from.
     void OpenHelpTopic(int topic) override;
     void ShowResultsWindow() override;
+    void OpenAddress(const std::string& address) override;
+    void ShowAboutWindow() override;
 
 private:
     // What stands behind a modal box or window is the state the rules have just left.
@@ -33,4 +45,6 @@ private:
     QWidget* mainWindow() const;
 
     const Program* program_ = nullptr;
+    // Owned by the window it stands in front of, or by this host while it has none.
+    QPointer<HelpViewer> help_;
 };

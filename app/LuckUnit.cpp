@@ -163,22 +163,25 @@ void TLuckyForm::buildMenu()
     menuBar()->addSeparator();
     menuBar()->addSeparator();
 
-    // Help, the web pages and the mail come with the help file; until then they cannot be chosen either.
     QMenu* Help = menuBar()->addMenu(QStringLiteral("&Palīdzība"));
-    Help->addAction(QStringLiteral("&Palīdzība"))->setEnabled(false);
+    Paldzba2 = Help->addAction(QStringLiteral("&Palīdzība"), this, [this] { handle([this] { game_.Paldzba2Click(); }); });
     Help->addSeparator();
-    Help->addAction(QStringLiteral("Jauni jautājumu faili"))->setEnabled(false);
+    Saturs1 = Help->addAction(QStringLiteral("Jauni jautājumu faili"), this, [this] { handle([this] { game_.Saturs1Click(); }); });
     Help->addSeparator();
-    Help->addAction(QStringLiteral("Skatīt  &WWW lapu"))->setEnabled(false);
-    Help->addAction(QStringLiteral("&Sūtīt @ pastu"))->setEnabled(false);
+    SkattWWWlapu1 = Help->addAction(QStringLiteral("Skatīt  &WWW lapu"), this, [this] { handle([this] { game_.SkattWWWlapu1Click(); }); });
+    Sttpastu1 = Help->addAction(QStringLiteral("&Sūtīt @ pastu"), this, [this] { handle([this] { game_.Sttpastu1Click(); }); });
     Help->addSeparator();
-    Par1 = Help->addAction(QStringLiteral("P&ar ..."));
+    Par1 = Help->addAction(QStringLiteral("P&ar ..."), this, [this] { handle([this] { game_.Par1Click(); }); });
     menuBar()->addSeparator();
+    auto* f1 = new QAction(this);
+    f1->setShortcut(QKeySequence(Qt::Key_F1));
+    connect(f1, &QAction::triggered, this, [this] { handle([this] { game_.FormHelp(helpTopic()); }); });
+    addAction(f1);
+}
 
-    // The windows these open get their contents in later versions; until then the items are shown but cannot
-    // be chosen, rather than opening empty frames.
-    for (QAction* item : {Par1})
-        item->setEnabled(false);
+int TLuckyForm::helpTopic() const
+{
+    return QuestLabel->isVisible() && QuestLabel->underMouse() ? kHelpQuestion : kHelpMainWindow;
 }
 
 void TLuckyForm::drawPictures()

@@ -56,6 +56,10 @@ public:
     QAction* Jautjumi1;
     QAction* Pievienotjautjumu1;
     QAction* Par1;
+    QAction* Paldzba2;
+    QAction* Saturs1;
+    QAction* SkattWWWlapu1;
+    QAction* Sttpastu1;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -63,6 +67,8 @@ protected:
 
 private:
     void buildMenu();
+    // F1 asks for the question's topic while the pointer rests on the question, the main window's otherwise.
+    int helpTopic() const;
     // Decodes only the pictures replaced since they were last drawn.
     void drawPictures();
     // Runs one of the game's handlers, then draws the result.

@@ -2,6 +2,7 @@
 #include "app/Program.h"
 
 #include "app/LuckUnit.h"
+#include "platform/ProgramIcon.h"
 #include "windows/AbtUnit.h"
 #include "windows/Bez_formas.h"
 #include "windows/Hall.h"
@@ -11,6 +12,8 @@
 #include "windows/Prog.h"
 #include "windows/Rezult.h"
 #include "windows/Unit2a.h"
+
+#include <QApplication>
 
 Program::Program(GameHost& host, int pixelsPerInch) : Game(host, {}, pixelsPerInch), host_(host) {}
 
@@ -37,9 +40,10 @@ bool Program::Start()
         host_.Tell(MessageKind::Error, e.what());
         return false;
     }
+    QApplication::setWindowIcon(ProgramIcon());
     LuckyForm = std::make_unique<TLuckyForm>(Game);
     QWidget* owner = LuckyForm.get();
-    AbtPrgForm = std::make_unique<TAbtPrgForm>(owner);
+    AbtPrgForm = std::make_unique<TAbtPrgForm>(Game, owner);
     Form1 = std::make_unique<TForm1>(Game, owner);
     FormAdd = std::make_unique<TFormAdd>(Game, owner);
     Opcijas = std::make_unique<TOpcijas>(Game, [this] { LuckyForm->refresh(); }, owner);

@@ -1,6 +1,7 @@
 // The add-question window's guided order and the saving of a question.
 #include "game/AddQuestion.h"
 
+#include "game/Help.h"
 #include "game/Text.h"
 
 #include <algorithm>
@@ -116,5 +117,5 @@ void AddQuestionState::Button4Click(const std::optional<FontData>& chosen)
 
 void AddQuestionState::BitBtn1Click()
 {
-    host_.OpenHelpTopic(kAddQuestionHelpTopic);
+    host_.OpenHelpTopic(kHelpAddQuestion);
 }

@@ -14,8 +14,6 @@
 // The entries of the file list; entry k saves into the file of level k.
 extern const std::array<std::string, kLevelCount> kTargetFileCaptions;
 
-constexpr int kAddQuestionHelpTopic = 600;
-
 class AddQuestionState {
 public:
     AddQuestionState(GameHost& host, std::filesystem::path folder, int pixelsPerInch = 96);

@@ -1,5 +1,5 @@
-// What the rules ask of the desktop: message boxes, other windows, closing the main window, the sparkle, help.
-// The program implements it with Qt, the tests with a fake.
+// What the rules ask of the desktop: message boxes, other windows, closing the main window, the sparkle, the
+// help and the web and mail addresses. The program implements it with Qt, the tests with a fake.
 #pragma once
 
 #include "game/Pictures.h"
@@ -37,10 +37,16 @@ public:
     // The add-question window and the question-count window, modal: each returns once its window has closed.
     virtual void ShowAddQuestionWindow() = 0;
     virtual void ShowQuestionCountWindow() = 0;
-    // A numbered topic of the game's help.
-    virtual void OpenHelpTopic(int topic) = 0;
     // The results window, not modal, drawn from the state when it is already open.
     virtual void ShowResultsWindow() = 0;
+    // The help at a topic of game/Help.h (kHelpContents for the contents); a help that cannot be found shows
+    // nothing.
+    virtual void OpenHelpTopic(int topic) = 0;
+    // Hands one of the program's own web or mail addresses to the desktop and returns at once; a failure is
+    // ignored.
+    virtual void OpenAddress(const std::string& address) = 0;
+    // The About window, modal: returns once it has closed.
+    virtual void ShowAboutWindow() = 0;
 };
 
 // Runs a settings write and shows a refused one in an error box, so the program stays usable; returns

@@ -2,6 +2,7 @@
 // the ladder, the aids and the results, in the order the player meets them.
 #include "game/LuckyGame.h"
 
+#include "game/Addresses.h"
 #include "game/Aids.h"
 #include "game/Appearance.h"
 #include "game/Results.h"
@@ -26,7 +27,6 @@ const std::string kQuestionsUnsavedMessage =
 constexpr const char* kLetters[4] = {"A: ", "B: ", "C: ", "D: "};
 
 const std::string kResultsCleared = "Visi iepriekšējie rezultāti, tika dzēsti!";
-constexpr int kResultsHelpTopic = 700;
 
 } // namespace
 
@@ -670,11 +670,68 @@ void LuckyGame::RezultatiButton1Click()
 
 void LuckyGame::RezultatiBitBtn1Click()
 {
-    host_.OpenHelpTopic(kResultsHelpTopic);
+    host_.OpenHelpTopic(kHelpResults);
 }
 
 void LuckyGame::RezultatiTimer2Timer()
 {
     Rezultati.Timer2Running = false;
     ShowResults();
+}
+
+void LuckyGame::Paldzba2Click()
+{
+    host_.OpenHelpTopic(kHelpContents);
+}
+
+void LuckyGame::Saturs1Click()
+{
+    host_.OpenAddress(address::QuestFilesPage());
+}
+
+void LuckyGame::SkattWWWlapu1Click()
+{
+    host_.OpenAddress(address::HomePage());
+}
+
+void LuckyGame::Sttpastu1Click()
+{
+    host_.OpenAddress(address::MailTo(address::AuthorMail()));
+}
+
+void LuckyGame::Par1Click()
+{
+    PauseCountdown();
+    host_.ShowAboutWindow();
+}
+
+void LuckyGame::FormHelp(int topic)
+{
+    host_.OpenHelpTopic(topic);
+}
+
+void LuckyGame::AbtPrgFormOKButtonClick()
+{
+    ResumeCountdown();
+}
+
+void LuckyGame::AbtPrgFormCopyrightClick()
+{
+    host_.OpenAddress(address::MailTo(address::AuthorMail()));
+}
+
+void LuckyGame::AbtPrgFormLabel3Click()
+{
+    host_.OpenAddress(address::MailTo(address::FirstContributorMail()));
+}
+
+void LuckyGame::AbtPrgFormLabel5Click()
+{
+    host_.OpenAddress(address::MailTo(address::SecondContributorMail()));
+}
+
+// The label shows the home page, but leads to the author's own page.
+void LuckyGame::AbtPrgFormLabel7Click()
+{
+    host_.OpenAddress(address::AuthorPage());
 }

@@ -4,6 +4,7 @@
 
 #include "game/AddQuestion.h"
 #include "game/GameHost.h"
+#include "game/Help.h"
 #include "game/MainWindowState.h"
 #include "game/OptionsState.h"
 #include "game/PhoneCatalogue.h"
@@ -95,6 +96,23 @@ public:
     void RezultatiButton1Click();   // "&Dzēst"
     void RezultatiBitBtn1Click();   // "&Palīdzība"
     void RezultatiTimer2Timer();
+
+    // The menu "&Palīdzība": the help's contents, the question-files page, the home page, a mail to the author,
+    // and the About window, over which the countdown stands still.
+    void Paldzba2Click();
+    void Saturs1Click();
+    void SkattWWWlapu1Click();
+    void Sttpastu1Click();
+    void Par1Click();
+    // F1 or a window's help button: the help at that window's topic (game/Help.h).
+    void FormHelp(int topic);
+
+    // The About window's events: "Labi", the author's mail, the two contributors' mails, the home page label.
+    void AbtPrgFormOKButtonClick();
+    void AbtPrgFormCopyrightClick();
+    void AbtPrgFormLabel3Click();
+    void AbtPrgFormLabel5Click();
+    void AbtPrgFormLabel7Click();
 
 private:
     IniFile Settings() const { return IniFile::game(folder_); }

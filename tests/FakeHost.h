@@ -38,6 +38,8 @@ public:
         return std::nullopt;
     };
     int resultsShown = 0;
+    std::vector<std::string> addresses;
+    std::function<void()> onAboutWindow;      // what the player does in the About window
 
     bool Ask(MessageKind kind, const std::string& text) override
     {
@@ -77,6 +79,8 @@ public:
     }
     void ShowAddQuestionWindow() override { ++addQuestionShown; }
     void ShowQuestionCountWindow() override { ++questionCountShown; }
-    void OpenHelpTopic(int topic) override { helpTopics.push_back(topic); }
     void ShowResultsWindow() override { ++resultsShown; }
+    void OpenHelpTopic(int topic) override { helpTopics.push_back(topic); }
+    void OpenAddress(const std::string& address) override { addresses.push_back(address); }
+    void ShowAboutWindow() override { if (onAboutWindow) onAboutWindow(); }
 };

@@ -133,6 +133,7 @@ TFormAdd::TFormAdd(LuckyGame& game, QWidget* parent)
     connect(Button3, &QPushButton::clicked, this, [this] { handle([](AddQuestionState& form) { form.Button3Click(); }); });
     connect(Button4, &QPushButton::clicked, this, &TFormAdd::Button4Click);
     connect(BitBtn1, &QPushButton::clicked, this, [this] { handle([](AddQuestionState& form) { form.BitBtn1Click(); }); });
+    setHelp([this] { handle([](AddQuestionState& form) { form.BitBtn1Click(); }); });
 
     centreOnScreen(*this);
     refresh();

@@ -86,6 +86,7 @@ TRezultati::TRezultati(LuckyGame& game, std::function<void()> countdownResumed, 
         refresh();
     });
     connect(BitBtn1, &QPushButton::clicked, this, [this] { game_.RezultatiBitBtn1Click(); });
+    setHelp([this] { game_.RezultatiBitBtn1Click(); });
     connect(Timer2, &QTimer::timeout, this, [this] {
         game_.RezultatiTimer2Timer();
         refresh();

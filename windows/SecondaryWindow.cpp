@@ -3,7 +3,9 @@
 
 #include "platform/FormEx.h"
 
-#include <QCloseEvent>
+#include <QAction>
+#include <QEvent>
+#include <QWhatsThis>
 
 SecondaryWindow::SecondaryWindow(QWidget* parent, const QString& title, QSize client, const QString& positionKey,
                                  bool scrollingTitle, int scrollMs)
@@ -18,16 +20,31 @@ SecondaryWindow::SecondaryWindow(QWidget* parent, const QString& title, QSize cl
     FormEx1->restore();
 }
 
-void SecondaryWindow::closeEvent(QCloseEvent* event)
-{
-    FormEx1->save();
-    QDialog::closeEvent(event);
-}
-
 void SecondaryWindow::done(int result)
 {
+    FormEx1->save();
     // Closing gives up the desktop's window, and a window shown again without a place of its own would be put
     // wherever the desktop likes; it reappears where it was left.
     move(pos());
     QDialog::done(result);
+}
+
+void SecondaryWindow::setHelp(std::function<void()> openHelp)
+{
+    openHelp_ = std::move(openHelp);
+    auto* f1 = new QAction(this);
+    f1->setShortcut(QKeySequence(Qt::Key_F1));
+    connect(f1, &QAction::triggered, this, [this] { openHelp_(); });
+    addAction(f1);
+}
+
+bool SecondaryWindow::event(QEvent* event)
+{
+    // The title bar's help button asks for a pointer that explains controls; this game explains whole windows.
+    if (event->type() == QEvent::EnterWhatsThisMode && openHelp_) {
+        QWhatsThis::leaveWhatsThisMode();
+        openHelp_();
+        return true;
+    }
+    return QDialog::event(event);
 }

@@ -3,6 +3,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class TFormEx;
 
 class SecondaryWindow : public QDialog {
@@ -20,6 +22,12 @@ public:
     // Every way of closing passes here: the close box, Esc and the window's own buttons.
     void done(int result) override;
 
+    // F1 and the title bar's help button (where the window has one) run `openHelp`.
+    void setHelp(std::function<void()> openHelp);
+
 protected:
-    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    std::function<void()> openHelp_;
 };

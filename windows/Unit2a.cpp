@@ -59,7 +59,6 @@ TOpcijas::TOpcijas(LuckyGame& game, std::function<void()> mainWindowChanged, QWi
                       QSize(489, 465), QStringLiteral("Software\\Korvel 6\\Uzstādījumi"), true, 150),
       game_(game), mainWindowChanged_(std::move(mainWindowChanged))
 {
-    setWindowFlag(Qt::WindowContextHelpButtonHint, true);
     setFont(pixelFont("MS Sans Serif", 11, false));
     const QFont large = pixelFont("Times New Roman", 19, false);
 
@@ -146,6 +145,9 @@ TOpcijas::TOpcijas(LuckyGame& game, std::function<void()> mainWindowChanged, QWi
         accept();
     });
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, true);
+    setHelp([this] { game_.FormHelp(kHelpOptions); });
+    connect(BitBtn3, &QPushButton::clicked, this, [this] { game_.FormHelp(kHelpOptions); });
     refresh();
 }
 

@@ -2,6 +2,7 @@
 #include <QApplication>
 
 int runFormExTest(int argc, char** argv);
+int runHelpViewerTest(int argc, char** argv);
 int runLedAndEffectsTest(int argc, char** argv);
 int runMessageBoxesTest(int argc, char** argv);
 
@@ -12,6 +13,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     int failed = 0;
     failed += runFormExTest(argc, argv);
+    failed += runHelpViewerTest(argc, argv);
     failed += runLedAndEffectsTest(argc, argv);
     failed += runMessageBoxesTest(argc, argv);
     return failed;

@@ -1,0 +1,34 @@
+// Help topics and where the help pages are found.
+#include "game/Help.h"
+
+int HelpTopicOfKeyword(std::string_view keyword)
+{
+    if (keyword == "Sp_sakums")
+        return kHelpMainWindow;
+    if (keyword == "Sp_uzstadijumi")
+        return kHelpOptions;
+    return kHelpContents;
+}
+
+std::string HelpPlace(int topic)
+{
+    switch (topic) {
+    case kHelpMainWindow: return "spele.html#Sp_sakums";
+    case kHelpQuestion: return "spele.html#jautajums";
+    case kHelpOptions: return "uzstadijumi.html#Sp_uzstadijumi";
+    case kHelpAddQuestion: return "jautajumi.html#pievienot";
+    case kHelpResults: return "rezultati.html#saraksts";
+    default: return kHelpContentsPage;
+    }
+}
+
+std::filesystem::path FindHelpFolder(const std::filesystem::path& gameFolder, const std::filesystem::path& shipped)
+{
+    std::error_code ec;
+    const std::filesystem::path own = gameFolder / "help";
+    if (std::filesystem::is_regular_file(own / kHelpContentsPage, ec))
+        return own;
+    if (!shipped.empty() && std::filesystem::is_regular_file(shipped / kHelpContentsPage, ec))
+        return shipped;
+    return {};
+}

@@ -1,0 +1,11 @@
+// The program's icon, a stack of gold coins on blue, drawn by the program itself at the sizes desktops ask for.
+#pragma once
+
+#include <QIcon>
+#include <QImage>
+
+// The icon drawn for a square of `size` pixels; small sizes get fewer, thicker coins so they stay readable.
+QImage ProgramIconImage(int size);
+
+// The icon at 16, 32, 48 and 256 pixels.
+QIcon ProgramIcon();
