@@ -176,7 +176,7 @@ private slots:
     }
 
     // F1 asks for the topic of the window it is pressed in: the main window's, the question's while the pointer
-    // rests on the question, and the contents in the About window.
+    // rests on the question, the contents in the About window, and each other window's own topic.
     void f1AsksForTheTopicOfItsWindow()
     {
         startProgram<FakeHost>();
