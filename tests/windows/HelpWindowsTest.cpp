@@ -10,6 +10,7 @@
 #include "platform/VrMatrix.h"
 #include "tests/FakeHost.h"
 #include "tests/windows/GameFolder.h"
+#include "tests/windows/Modal.h"
 #include "windows/AbtUnit.h"
 #include "windows/Pasw.h"
 #include "windows/Prog.h"
@@ -213,19 +214,13 @@ private slots:
 
         for (const bool byLabi : {true, false}) {
             bool paused = false;
-            auto* poll = new QTimer(this);
-            connect(poll, &QTimer::timeout, this, [&, poll] {
-                if (QApplication::activeModalWidget() != &about())
-                    return;
-                poll->stop();
-                poll->deleteLater();
+            whenShown<TAbtPrgForm>(this, [&](TAbtPrgForm&) {
                 paused = !form().Timer1->isActive() && form().SecondsLabel->text() == seconds;
                 if (byLabi)
                     QTest::keyClick(&about(), Qt::Key_Return);
                 else
                     about().close();
             });
-            poll->start(0);
             form().Par1->trigger();
             QVERIFY(paused);
             QVERIFY(!about().isVisible());

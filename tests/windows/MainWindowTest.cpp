@@ -7,6 +7,7 @@
 #include "platform/psvShine.h"
 #include "settings/IniFile.h"
 #include "tests/windows/GameFolder.h"
+#include "tests/windows/Modal.h"
 #include "windows/Pasw.h"
 
 #include <QAction>
@@ -24,13 +25,6 @@
 #include <memory>
 
 namespace {
-
-// What a message box showed.
-struct Box {
-    QString title;
-    QString text;
-    bool seen = false;
-};
 
 QColor TextColor(const QWidget* widget) { return widget->palette().color(QPalette::WindowText); }
 
@@ -54,43 +48,13 @@ private:
         }
     }
 
-    // The next modal box is answered with `button` once `inspect` has looked at the windows behind it.
-    std::shared_ptr<Box> answerBox(const QString& button, std::function<void()> inspect = {})
-    {
-        auto box = std::make_shared<Box>();
-        auto* poll = new QTimer(this);
-        connect(poll, &QTimer::timeout, this, [poll, box, button, inspect] {
-            auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!shown)
-                return;
-            poll->stop();
-            poll->deleteLater();
-            box->seen = true;
-            box->title = shown->windowTitle();
-            box->text = shown->text();
-            if (inspect)
-                inspect();
-            for (QAbstractButton* b : shown->buttons())
-                if (b->text() == button)
-                    b->click();
-        });
-        poll->start(0);
-        return box;
-    }
-
     // The next name prompt gets `name`, then `act` closes it.
     void answerNamePrompt(const QString& name, std::function<void(TPasword&)> act)
     {
-        auto* poll = new QTimer(this);
-        connect(poll, &QTimer::timeout, this, [this, poll, name, act] {
-            if (QApplication::activeModalWidget() != program->Pasword.get())
-                return;
-            poll->stop();
-            poll->deleteLater();
-            program->Pasword->Edit1->setText(name);
-            act(*program->Pasword);
+        whenShown<TPasword>(this, [name, act](TPasword& prompt) {
+            prompt.Edit1->setText(name);
+            act(prompt);
         });
-        poll->start(0);
     }
 
     bool startProgram()
@@ -156,7 +120,7 @@ private slots:
     void aMissingQuestionFileEndsTheStart()
     {
         QFile::remove(QStringLiteral("Quests/7.dat"));
-        const auto box = answerBox(QStringLiteral("OK"));
+        const auto box = answerBox(this, QStringLiteral("OK"));
         QVERIFY(!startProgram());
         QCOMPARE(box->title, QStringLiteral("Error"));
         QCOMPARE(box->text, QStringLiteral("Jautājumu failu \"7.dat\" nevar atrast, vai arī tas ir bojāts!"));
@@ -186,7 +150,7 @@ private slots:
         QCOMPARE(form().Im->pos(), QPoint(595, 249));
 
         reach(14);
-        const auto win = answerBox(QStringLiteral("&No"));
+        const auto win = answerBox(this, QStringLiteral("&No"));
         answerRight();
         QVERIFY(win->seen);
         QCOMPARE(win->text, QStringLiteral("Apsveicu! Jūs ieguvāt 1 000 000 virtuālus santīmus\n\n         Vai spēlēsiet vēl?"));
@@ -204,7 +168,7 @@ private slots:
         const int wrong = wrongAnswer();
         ClickableLabel* chosen = form().AnswLabels[static_cast<std::size_t>(wrong - 1)];
         bool red = false;
-        const auto loss = answerBox(QStringLiteral("&Yes"), [&] {
+        const auto loss = answerBox(this, QStringLiteral("&Yes"), [&] {
             red = chosen->isVisible() && chosen->autoFillBackground() &&
                   chosen->palette().color(QPalette::Window) == QColor(255, 0, 0) && form().QuestLabel->isVisible();
         });
@@ -235,7 +199,7 @@ private slots:
         QVERIFY(startProgram());
         newGameByKeys();
         reach(3);
-        const auto taken = answerBox(QStringLiteral("&Yes"));
+        const auto taken = answerBox(this, QStringLiteral("&Yes"));
         QTest::mouseClick(form().Im, Qt::LeftButton);
         QVERIFY(taken->text.contains(QStringLiteral("Jūs izvēlējāties 300 virtuālos santīmus")));
         QCOMPARE(state().Level, 0);
@@ -247,7 +211,7 @@ private slots:
     {
         QVERIFY(startProgram());
         newGameByKeys();
-        const auto refused = answerBox(QStringLiteral("&No"));
+        const auto refused = answerBox(this, QStringLiteral("&No"));
         form().close();
         QCOMPARE(refused->title, QStringLiteral("Confirm"));
         QCOMPARE(refused->text, QStringLiteral("Jūs tiešām gribat pārtraukt spēli?"));

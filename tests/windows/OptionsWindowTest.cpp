@@ -10,6 +10,7 @@
 #include "platform/VrMatrix.h"
 #include "settings/IniFile.h"
 #include "tests/windows/GameFolder.h"
+#include "tests/windows/Modal.h"
 #include "windows/Pasw.h"
 #include "windows/Unit2a.h"
 
@@ -39,28 +40,10 @@ private:
     std::unique_ptr<DesktopHost> host;
     std::unique_ptr<Program> program;
 
-    // The next modal window of type Modal gets `act` done to it, as a player would.
-    template <class Modal>
-    std::shared_ptr<bool> whenShown(std::function<void(Modal&)> act)
-    {
-        auto seen = std::make_shared<bool>(false);
-        auto* poll = new QTimer(this);
-        connect(poll, &QTimer::timeout, this, [poll, seen, act] {
-            auto* shown = qobject_cast<Modal*>(QApplication::activeModalWidget());
-            if (!shown)
-                return;
-            poll->stop();
-            poll->deleteLater();
-            *seen = true;
-            act(*shown);
-        });
-        poll->start(0);
-        return seen;
-    }
     // Opens the options window from the menu, does `act` in it, and closes it with `button`.
     void inOptions(const std::function<void(TOpcijas&)>& act, QPushButton* TOpcijas::*button)
     {
-        const auto seen = whenShown<TOpcijas>([act, button](TOpcijas& window) {
+        const auto seen = whenShown<TOpcijas>(this, [act, button](TOpcijas& window) {
             act(window);
             QTest::mouseClick(window.*button, Qt::LeftButton);
         });
@@ -77,7 +60,7 @@ private:
     }
     void newGame()
     {
-        whenShown<TPasword>([](TPasword& prompt) { QTest::mouseClick(prompt.Button1, Qt::LeftButton); });
+        whenShown<TPasword>(this, [](TPasword& prompt) { QTest::mouseClick(prompt.Button1, Qt::LeftButton); });
         form().NewItem->trigger();
     }
     TLuckyForm& form() { return *program->LuckyForm; }
@@ -147,9 +130,9 @@ private slots:
     {
         startProgram();
         inOptions([this](TOpcijas& window) {
-            whenShown<FontDialog>([](FontDialog& dialog) { dialog.reject(); });
+            whenShown<FontDialog>(this, [](FontDialog& dialog) { dialog.reject(); });
             QTest::mouseClick(window.Button3, Qt::LeftButton);
-            whenShown<QColorDialog>([](QColorDialog& dialog) { dialog.reject(); });
+            whenShown<QColorDialog>(this, [](QColorDialog& dialog) { dialog.reject(); });
             QTest::mouseClick(window.Button10, Qt::LeftButton);
         }, &TOpcijas::BitBtn1);
         QCOMPARE(form().QuestLabel->font().pixelSize(), 19);
@@ -164,7 +147,7 @@ private slots:
     {
         startProgram();
         inOptions([this](TOpcijas& window) {
-            whenShown<FontDialog>([](FontDialog& dialog) {
+            whenShown<FontDialog>(this, [](FontDialog& dialog) {
                 dialog.setCurrent(FontData::Make("Liberation Sans", 20, false, clRed));
                 dialog.accept();
             });
@@ -188,16 +171,16 @@ private slots:
 
         inOptions([this](TOpcijas& window) {
             // A cancel loads the preset "Fons.bmp", which is missing: an error, the backdrop unchanged.
-            whenShown<QFileDialog>([this](QFileDialog& dialog) {
+            whenShown<QFileDialog>(this, [this](QFileDialog& dialog) {
                 QCOMPARE(dialog.windowTitle(), QStringLiteral("Izvēlies Fona attēlu"));
-                whenShown<QMessageBox>([](QMessageBox& box) {
+                whenShown<QMessageBox>(this, [](QMessageBox& box) {
                     QVERIFY(box.text().startsWith(QStringLiteral("Cannot open file ")));
                     box.accept();
                 });
                 dialog.reject();
             });
             QTest::mouseClick(window.Pictures[0], Qt::LeftButton);
-            whenShown<QFileDialog>([](QFileDialog& dialog) {
+            whenShown<QFileDialog>(this, [](QFileDialog& dialog) {
                 dialog.selectFile(QDir::current().filePath(QStringLiteral("photo.png")));
                 static_cast<QDialog&>(dialog).accept();
             });

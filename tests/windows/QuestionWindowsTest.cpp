@@ -5,6 +5,7 @@
 #include "platform/Look.h"
 #include "tests/FakeHost.h"
 #include "tests/windows/GameFolder.h"
+#include "tests/windows/Modal.h"
 #include "windows/Bez_formas.h"
 #include "windows/Pasw.h"
 #include "windows/Prog.h"
@@ -171,17 +172,12 @@ private slots:
     void theFontCloseAndHelpButtons()
     {
         add().show();
-        auto* poll = new QTimer(this);
-        connect(poll, &QTimer::timeout, this, [this, poll] {
-            if (QApplication::activeModalWidget() != static_cast<QWidget*>(add().FontDialog1))
-                return;
-            poll->stop();
-            poll->deleteLater();
-            QCOMPARE(add().FontDialog1->currentFont().pointSize(), 10);
-            QCOMPARE(add().FontDialog1->currentFont().family(), QFontInfo(toQFont(program->Game.FormAdd.FontDialog1)).family());
-            add().FontDialog1->reject();
+        whenShown<FontDialog>(this, [this](FontDialog& dialog) {
+            QCOMPARE(&dialog, add().FontDialog1);
+            QCOMPARE(dialog.currentFont().pointSize(), 10);
+            QCOMPARE(dialog.currentFont().family(), QFontInfo(toQFont(program->Game.FormAdd.FontDialog1)).family());
+            dialog.reject();
         });
-        poll->start(0);
         QTest::mouseClick(add().Button4, Qt::LeftButton);
         for (int k = 1; k <= 5; ++k) {
             QCOMPARE(edit(k)->font().family(), QStringLiteral("Times New Roman"));

@@ -7,6 +7,7 @@
 #include "settings/Cp1257.h"
 #include "settings/IniFile.h"
 #include "tests/windows/GameFolder.h"
+#include "tests/windows/Modal.h"
 #include "windows/Pasw.h"
 #include "windows/Rezult.h"
 
@@ -59,33 +60,11 @@ private:
     }
     void newGame(const QString& name)
     {
-        auto* poll = new QTimer(this);
-        connect(poll, &QTimer::timeout, this, [this, poll, name] {
-            if (QApplication::activeModalWidget() != program->Pasword.get())
-                return;
-            poll->stop();
-            poll->deleteLater();
-            program->Pasword->Edit1->setText(name);
-            QTest::mouseClick(program->Pasword->Button1, Qt::LeftButton);
+        whenShown<TPasword>(this, [name](TPasword& prompt) {
+            prompt.Edit1->setText(name);
+            QTest::mouseClick(prompt.Button1, Qt::LeftButton);
         });
-        poll->start(0);
         form().NewItem->trigger();
-    }
-    // The next message box is answered with `button`.
-    void answerBox(const QString& button)
-    {
-        auto* poll = new QTimer(this);
-        connect(poll, &QTimer::timeout, this, [poll, button] {
-            auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!shown)
-                return;
-            poll->stop();
-            poll->deleteLater();
-            for (QAbstractButton* b : shown->buttons())
-                if (b->text() == button)
-                    b->click();
-        });
-        poll->start(0);
     }
     TLuckyForm& form() { return *program->LuckyForm; }
     TRezultati& results() { return *program->Rezultati; }
@@ -193,7 +172,7 @@ private slots:
         QTest::mouseClick(form().AnswLabels[static_cast<std::size_t>(RightAnswer(program->Game.Main.Answers) - 1)],
                           Qt::LeftButton);
         QMetaObject::invokeMethod(form().WaitRigthTimer, "timeout");
-        answerBox(QStringLiteral("&Yes"));
+        answerBox(this, QStringLiteral("&Yes"));
         form().Miljonri1->trigger();
         QTest::mouseClick(form().Im, Qt::LeftButton);
         QCOMPARE(results().Memo1->toPlainText(), before);
