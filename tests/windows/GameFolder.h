@@ -29,6 +29,17 @@ public:
             << bytes;
     }
 
+    // Each level's file holds one block whose right answer, once rotated to the front, is B: "Question <level>",
+    // "Right <level>" among three wrong ones. Every rotation moves its answers one place up.
+    void writeOneBlockBank() const
+    {
+        for (int level = 0; level < kLevelCount; ++level) {
+            const std::string k = std::to_string(level);
+            writeQuestionFile(level, "Question " + k + "\r\nWrong " + k + "d\r\nRight " + k + "*\r\nWrong " + k +
+                                         "b\r\nWrong " + k + "c\r\n");
+        }
+    }
+
 private:
     QTemporaryDir dir_;
     QString home_;

@@ -38,15 +38,6 @@ private:
     std::unique_ptr<DesktopHost> host;
     std::unique_ptr<Program> program;
 
-    // Each level's file holds one block; every rotation moves its answers one place up.
-    void writeBank()
-    {
-        for (int level = 0; level < kLevelCount; ++level) {
-            const std::string k = std::to_string(level);
-            folder->writeQuestionFile(level, "Question " + k + "\r\nWrong " + k + "d\r\nRight " + k + "*\r\nWrong " + k +
-                                                 "b\r\nWrong " + k + "c\r\n");
-        }
-    }
 
     // The next name prompt gets `name`, then `act` closes it.
     void answerNamePrompt(const QString& name, std::function<void(TPasword&)> act)
@@ -108,7 +99,7 @@ private slots:
     {
         folder = std::make_unique<GameFolder>();
         QVERIFY(folder->isValid());
-        writeBank();
+        folder->writeOneBlockBank();
     }
     void cleanup()
     {

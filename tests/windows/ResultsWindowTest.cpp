@@ -41,17 +41,9 @@ private:
     std::unique_ptr<DesktopHost> host;
     std::unique_ptr<Program> program;
 
-    void writeBank()
-    {
-        for (int level = 0; level < kLevelCount; ++level) {
-            const std::string k = std::to_string(level);
-            folder->writeQuestionFile(level, "Question " + k + "\r\nWrong " + k + "d\r\nRight " + k + "*\r\nWrong " + k +
-                                                 "b\r\nWrong " + k + "c\r\n");
-        }
-    }
     void startProgram()
     {
-        writeBank();
+        folder->writeOneBlockBank();
         host = std::make_unique<DesktopHost>();
         program = std::make_unique<Program>(*host);
         QVERIFY(program->Start());
