@@ -29,8 +29,8 @@ public:
             << bytes;
     }
 
-    // Each level's file holds one block whose right answer, once rotated to the front, is B: "Question <level>",
-    // "Right <level>" among three wrong ones. Every rotation moves its answers one place up.
+    // Each level's file holds one block, "Question <level>" with "Right <level>" among three wrong answers; the
+    // first rotation shows the right one as A, and every rotation moves the answers one place up.
     void writeOneBlockBank() const
     {
         for (int level = 0; level < kLevelCount; ++level) {
