@@ -28,6 +28,7 @@
 #include <QTextBrowser>
 #include <QTimer>
 
+#include <filesystem>
 #include <memory>
 
 class HelpWindowsTest : public QObject {
@@ -51,7 +52,10 @@ private:
     {
         for (int level = 0; level < kLevelCount; ++level)
             folder->writeQuestionFile(level, "Question\r\nRight*\r\nWrong b\r\nWrong c\r\nWrong d\r\n");
-        host = std::make_unique<Host>();
+        if constexpr (std::is_same_v<Host, DesktopHost>)
+            host = std::make_unique<DesktopHost>(std::filesystem::path(VELMORA_DATA_DIR) / "help");
+        else
+            host = std::make_unique<Host>();
         program = std::make_unique<Program>(*host);
         QVERIFY(program->Start());
         if constexpr (std::is_same_v<Host, DesktopHost>)
