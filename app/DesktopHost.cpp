@@ -25,10 +25,7 @@
 #include <QUrl>
 
 #include <filesystem>
-
-#ifndef VELMORA_HELP_DIR
-#define VELMORA_HELP_DIR ""
-#endif
+#include <utility>
 
 namespace {
 
@@ -68,7 +65,7 @@ void ShowModal(Window* window, QWidget* owner)
 
 } // namespace
 
-DesktopHost::DesktopHost() = default;
+DesktopHost::DesktopHost(std::filesystem::path shippedHelp) : shippedHelp_(std::move(shippedHelp)) {}
 
 DesktopHost::~DesktopHost()
 {
@@ -164,7 +161,9 @@ void DesktopHost::ShowQuestionCountWindow()
 void DesktopHost::OpenHelpTopic(int topic)
 {
     std::error_code ec;
-    const std::filesystem::path folder = FindHelpFolder(std::filesystem::current_path(ec), VELMORA_HELP_DIR);
+    const std::filesystem::path game = program_ && !program_->Game.Folder().empty() ? program_->Game.Folder()
+                                                                                    : std::filesystem::current_path(ec);
+    const std::filesystem::path folder = FindHelpFolder(game, shippedHelp_);
     if (folder.empty())
         return;
     const QDir help(QString::fromStdString(folder.string()));

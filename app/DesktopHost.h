@@ -6,13 +6,16 @@
 
 #include <QPointer>
 
+#include <filesystem>
+
 class HelpViewer;
 class Program;
 class QWidget;
 
 class DesktopHost : public GameHost {
 public:
-    DesktopHost();
+    // `shippedHelp` is the help installed with the program, shown when the game folder has none of its own.
+    explicit DesktopHost(std::filesystem::path shippedHelp = {});
     ~DesktopHost() override;
     DesktopHost(const DesktopHost&) = delete;
     DesktopHost& operator=(const DesktopHost&) = delete;
@@ -33,7 +36,7 @@ public:
     void ShowOptionsWindow() override;
     void ShowAddQuestionWindow() override;
     void ShowQuestionCountWindow() override;
-    // The help of the game folder, else the one shipped with the source the program was built from.
+    // The help of the game folder, else the shipped one.
     void OpenHelpTopic(int topic) override;
     void ShowResultsWindow() override;
     void OpenAddress(const std::string& address) override;
@@ -44,6 +47,7 @@ private:
     void refresh();
     QWidget* mainWindow() const;
 
+    std::filesystem::path shippedHelp_;
     const Program* program_ = nullptr;
     // Owned by the window it stands in front of, or by this host while it has none.
     QPointer<HelpViewer> help_;

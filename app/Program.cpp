@@ -15,7 +15,12 @@
 
 #include <QApplication>
 
-Program::Program(GameHost& host, int pixelsPerInch) : Game(host, {}, pixelsPerInch), host_(host) {}
+#include <utility>
+
+Program::Program(GameHost& host, std::filesystem::path folder, int pixelsPerInch)
+    : Game(host, std::move(folder), pixelsPerInch), host_(host)
+{
+}
 
 // The secondary windows go first: they are children of the main window.
 Program::~Program()

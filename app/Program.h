@@ -3,6 +3,7 @@
 
 #include "game/LuckyGame.h"
 
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -20,8 +21,8 @@ class TRezultati;
 
 class Program {
 public:
-    // The rules' requests go to `host`; the game's files are those of the current directory.
-    explicit Program(GameHost& host, int pixelsPerInch = 96);
+    // The rules' requests go to `host`; the game's files are those of `folder`, the current directory when empty.
+    explicit Program(GameHost& host, std::filesystem::path folder = {}, int pixelsPerInch = 96);
     ~Program();
 
     // Starts the game, then creates the windows. A missing question file is reported through the host, and

@@ -1,25 +1,64 @@
-// Program start: the windows, the start-up check of the question files, the message loop.
+// Program start: the game folder and its first filling, the windows, the start-up check of the question files,
+// the message loop.
 #include "app/DesktopHost.h"
 #include "app/LuckUnit.h"
 #include "app/Program.h"
+#include "game/GameFolder.h"
 #include "platform/HintTimings.h"
+#include "settings/AtomicFile.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QScreen>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include <filesystem>
+
+namespace {
+
+std::filesystem::path PathOf(const QString& path) { return files::pathFromUtf8(path.toStdString()); }
+
+// The installed data lies at the same place relative to the program under any prefix; the build tree copies it
+// there too.
+std::filesystem::path InstalledData()
+{
+    const QString data = QCoreApplication::applicationDirPath() + QStringLiteral("/" VELMORA_DATA_FROM_BINARY);
+    return PathOf(QDir::cleanPath(data));
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velmora"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(VELMORA_APP_ID));
     applyHintTimings(app);
+
+    const std::filesystem::path installed = InstalledData();
+    DesktopHost host(installed / "help");
+    const GameFolderChoice choice =
+        ChooseGameFolder(PathOf(QDir::currentPath()), PathOf(qEnvironmentVariable("VELMORA_HOME")),
+                         PathOf(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)));
+    if (choice.seeded) {
+        const SeedOutcome outcome = SeedGameFolder(choice.folder, installed);
+        if (!outcome.error.empty())
+            host.Tell(MessageKind::Error, outcome.error);
+        if (!outcome.canStart)
+            return 1;
+    }
 
     const QScreen* screen = QGuiApplication::primaryScreen();
     const int pixelsPerInch = screen && screen->logicalDotsPerInch() > 0 ? qRound(screen->logicalDotsPerInch()) : 96;
-    DesktopHost host;
-    Program program(host, pixelsPerInch);
+    Program program(host, choice.folder, pixelsPerInch);
     if (!program.Start())
         return 1;
     host.attach(program);
     program.LuckyForm->show();
+    // For the install test: the main window closes as soon as the game waits for the player, by the ordinary
+    // close, so a start that got this far ends with status 0 and anything else does not.
+    if (qEnvironmentVariableIsSet("VELMORA_CLOSE_AT_START"))
+        QTimer::singleShot(0, program.LuckyForm.get(), &QWidget::close);
     return QApplication::exec();
 }

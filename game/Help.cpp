@@ -25,10 +25,10 @@ std::string HelpPlace(int topic)
 std::filesystem::path FindHelpFolder(const std::filesystem::path& gameFolder, const std::filesystem::path& shipped)
 {
     std::error_code ec;
+    if (!shipped.empty() && std::filesystem::is_regular_file(shipped / kHelpContentsPage, ec))
+        return shipped;
     const std::filesystem::path own = gameFolder / "help";
     if (std::filesystem::is_regular_file(own / kHelpContentsPage, ec))
         return own;
-    if (!shipped.empty() && std::filesystem::is_regular_file(shipped / kHelpContentsPage, ec))
-        return shipped;
     return {};
 }

@@ -23,6 +23,7 @@ int HelpTopicOfKeyword(std::string_view keyword);
 // is the contents.
 std::string HelpPlace(int topic);
 
-// The help folder "help" of the game folder when it holds the contents page, otherwise `shipped` when that does;
+// The installed help (`shipped`) when it holds the contents page, as it always matches the program; otherwise
+// the copy in the game folder's "help", which a game folder carried to a machine without the install still has;
 // empty when neither does.
 std::filesystem::path FindHelpFolder(const std::filesystem::path& gameFolder, const std::filesystem::path& shipped);

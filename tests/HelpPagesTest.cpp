@@ -83,17 +83,17 @@ TEST(HelpPages, EveryLinkOfTheHelpReachesAPlaceOfIt)
     EXPECT_GE(pages, 8);
 }
 
-TEST(HelpPages, TheGameFoldersOwnHelpComesFirst)
+TEST(HelpPages, TheInstalledHelpComesFirstElseTheGameFoldersCopy)
 {
     TempFolder game;
     TempFolder shipped;
     EXPECT_EQ(FindHelpFolder(game.path(), shipped.path()), std::filesystem::path());
-    shipped.write("index.html", "<html></html>");
-    EXPECT_EQ(FindHelpFolder(game.path(), shipped.path()), shipped.path());
     // A help folder without its contents page is not a help.
     game.write("help/spele.html", "<html></html>");
-    EXPECT_EQ(FindHelpFolder(game.path(), shipped.path()), shipped.path());
+    EXPECT_EQ(FindHelpFolder(game.path(), shipped.path()), std::filesystem::path());
     game.write("help/index.html", "<html></html>");
     EXPECT_EQ(FindHelpFolder(game.path(), shipped.path()), game / "help");
     EXPECT_EQ(FindHelpFolder(game.path(), {}), game / "help");
+    shipped.write("index.html", "<html></html>");
+    EXPECT_EQ(FindHelpFolder(game.path(), shipped.path()), shipped.path());
 }

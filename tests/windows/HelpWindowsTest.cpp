@@ -29,6 +29,7 @@
 #include <QTextBrowser>
 #include <QTimer>
 
+#include <filesystem>
 #include <memory>
 
 class HelpWindowsTest : public QObject {
@@ -52,7 +53,10 @@ private:
     {
         for (int level = 0; level < kLevelCount; ++level)
             folder->writeQuestionFile(level, "Question\r\nRight*\r\nWrong b\r\nWrong c\r\nWrong d\r\n");
-        host = std::make_unique<Host>();
+        if constexpr (std::is_same_v<Host, DesktopHost>)
+            host = std::make_unique<DesktopHost>(std::filesystem::path(VELMORA_DATA_DIR) / "help");
+        else
+            host = std::make_unique<Host>();
         program = std::make_unique<Program>(*host);
         QVERIFY(program->Start());
         if constexpr (std::is_same_v<Host, DesktopHost>)
@@ -229,7 +233,7 @@ private slots:
         }
     }
 
-    // The help of the game folder comes first, else the shipped one; addresses go to the desktop's "open".
+    // The installed help comes first, even when the game folder has a copy; addresses go to the desktop's "open".
     void theDesktopShowsTheHelpAndOpensTheAddresses()
     {
         startProgram<DesktopHost>();
@@ -251,8 +255,9 @@ private slots:
         }
         QApplication::setActiveWindow(&form());
         QTest::keyClick(&form(), Qt::Key_F1);
-        QCOMPARE(viewer->Browser->source().toLocalFile(), QDir::current().absoluteFilePath(QStringLiteral("help/spele.html")));
-        QCOMPARE(viewer->windowTitle(), QStringLiteral("Own"));
+        QCOMPARE(viewer->Browser->source().fileName(), QStringLiteral("spele.html"));
+        QVERIFY(!viewer->Browser->source().toLocalFile().startsWith(QDir::currentPath()));
+        QVERIFY(viewer->windowTitle() != QStringLiteral("Own"));
 
         form().SkattWWWlapu1->trigger();
         form().Sttpastu1->trigger();

@@ -1,0 +1,100 @@
+// Choosing the game folder and seeding it from the installed data.
+#include "game/GameFolder.h"
+
+#include "game/QuestionBank.h"
+#include "settings/AtomicFile.h"
+#include "settings/IniFile.h"
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool HoldsEveryQuestionFile(const fs::path& folder)
+{
+    std::error_code ec;
+    for (int level = 0; level < kLevelCount; ++level)
+        if (!fs::is_regular_file(folder / QuestionFilePath(level), ec))
+            return false;
+    return true;
+}
+
+std::string Shown(const fs::path& path) { return "\"" + files::utf8FromPath(path.lexically_normal()) + "\""; }
+
+// Where the copy of a seed file goes; Game.ini is the folder's own under any case of its name.
+fs::path Target(const fs::path& folder, const fs::path& relative)
+{
+    return relative == "Game.ini" ? IniFile::game(folder).path() : folder / relative;
+}
+
+} // namespace
+
+GameFolderChoice ChooseGameFolder(const fs::path& current, const fs::path& home, const fs::path& userData)
+{
+    std::error_code ec;
+    if (fs::is_directory(current / "Quests", ec))
+        return {current, false};
+    return {(current / (home.empty() ? userData / kGameFolderName : home)).lexically_normal(), true};
+}
+
+SeedOutcome SeedGameFolder(const fs::path& folder, const fs::path& seed)
+{
+    const auto outcome = [&folder](std::string error) {
+        return SeedOutcome{std::move(error), HoldsEveryQuestionFile(folder)};
+    };
+    const std::string untouched = "\r\rSpēles mapē " + Shown(folder) + " nekas nav mainīts.";
+    std::error_code ec;
+    if (!fs::is_directory(seed / "Quests", ec)) {
+        if (HoldsEveryQuestionFile(folder))
+            return {};
+        return outcome("Nevar atrast spēles datus, no kuriem sagatavot spēles mapi: mapē " + Shown(seed) +
+                       " nav jautājumu mapes Quests." + untouched +
+                       " Pārinstalējiet spēli vai palaidiet to mapē, kurā ir mape Quests.");
+    }
+
+    std::vector<fs::path> names;
+    if (fs::exists(fs::symlink_status(seed / "Game.ini", ec)))
+        names.emplace_back("Game.ini");
+    for (const char* part : {"Quests", "help"}) {
+        if (!fs::exists(seed / part, ec))
+            continue;
+        fs::recursive_directory_iterator it(seed / part, ec), end;
+        for (; !ec && it != end; it.increment(ec))
+            if (!it->is_directory(ec))
+                names.push_back(it->path().lexically_relative(seed));
+        if (ec)
+            return outcome("Nevar nolasīt spēles datu mapi " + Shown(seed / part) + "." + untouched);
+    }
+
+    std::vector<std::pair<fs::path, std::string>> copies;
+    for (const fs::path& name : names) {
+        const fs::path target = Target(folder, name);
+        if (fs::exists(fs::symlink_status(target, ec)))
+            continue;
+        std::optional<std::string> bytes;
+        try {
+            bytes = files::readBytes(seed / name);
+        } catch (const files::FileError&) {
+        }
+        if (!bytes)
+            return outcome("Nevar nolasīt spēles datu failu " + Shown(seed / name) + "." + untouched);
+        copies.emplace_back(target, std::move(*bytes));
+    }
+
+    // A fresh file, not a copy of the installed one, so the player's copy never inherits read-only rights.
+    for (const auto& [target, bytes] : copies) {
+        try {
+            fs::create_directories(target.parent_path(), ec);
+            files::writeBytesAtomically(target, bytes);
+        } catch (const files::FileError&) {
+            return outcome("Spēles mapē " + Shown(folder) + " nevar ierakstīt failu " +
+                           Shown(target.lexically_relative(folder)) +
+                           ".\r\rNeviens fails, kas tur jau bija, nav mainīts vai dzēsts.");
+        }
+    }
+    return outcome({});
+}

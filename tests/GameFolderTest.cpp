@@ -1,0 +1,155 @@
+// The game folder: a portable folder is used as it is, otherwise the player's own folder, which a start fills
+// from the installed data with what it lacks, never touching a file it holds; a seed that cannot be read or
+// found is reported and changes nothing.
+#include "game/GameFolder.h"
+#include "game/QuestionBank.h"
+#include "tests/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kShipped = VELMORA_DATA_DIR;
+
+// Every file below `folder`, by its relative path, with its bytes.
+std::map<fs::path, std::string> Files(const fs::path& folder)
+{
+    std::map<fs::path, std::string> files;
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        if (it->is_regular_file())
+            files[it->path().lexically_relative(folder)] = files::readBytes(it->path()).value_or("");
+    return files;
+}
+
+// The names whose bytes differ, or that only one side holds.
+std::vector<fs::path> Differences(const std::map<fs::path, std::string>& a, const std::map<fs::path, std::string>& b)
+{
+    std::vector<fs::path> names;
+    for (const auto& [name, bytes] : a)
+        if (!b.contains(name) || b.at(name) != bytes)
+            names.push_back(name);
+    for (const auto& [name, bytes] : b)
+        if (!a.contains(name))
+            names.push_back(name);
+    return names;
+}
+
+} // namespace
+
+TEST(GameFolder, APortableFolderComesFirstThenVelmoraHomeThenThePlayersDataFolder)
+{
+    enum class Here { Nothing, QuestsFolder, QuestsFile };
+    struct Case {
+        const char* what;
+        Here here;
+        fs::path home;
+        fs::path expected; // relative ones are in the current directory
+        bool seeded;
+    };
+    const fs::path userData = "/home/ilze/.local/share";
+    const Case cases[] = {
+        {"nothing set", Here::Nothing, {}, userData / "velmora", true},
+        {"VELMORA_HOME", Here::Nothing, "/srv/spele", "/srv/spele", true},
+        {"VELMORA_HOME relative", Here::Nothing, "mana/spele", "mana/spele", true},
+        {"Quests here", Here::QuestsFolder, "/srv/spele", ".", false},
+        {"a file named Quests", Here::QuestsFile, {}, userData / "velmora", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder current;
+        if (c.here == Here::QuestsFolder)
+            fs::create_directory(current / "Quests");
+        if (c.here == Here::QuestsFile)
+            current.write("Quests", "");
+        const GameFolderChoice choice = ChooseGameFolder(current.path(), c.home, userData);
+        EXPECT_EQ(choice.folder, c.expected == "." ? current.path() : (current / c.expected).lexically_normal());
+        EXPECT_EQ(choice.seeded, c.seeded);
+    }
+}
+
+TEST(GameFolder, AnEmptyFolderGetsTheBankTheSettingsAndTheHelp)
+{
+    TempFolder home;
+    const fs::path folder = home / "velmora";
+    const SeedOutcome outcome = SeedGameFolder(folder, kShipped);
+    EXPECT_EQ(outcome.error, "");
+    EXPECT_TRUE(outcome.canStart);
+    const auto seeded = Files(folder);
+    EXPECT_EQ(Differences(seeded, Files(kShipped)), std::vector<fs::path>());
+    EXPECT_TRUE(seeded.contains("Game.ini"));
+    EXPECT_TRUE(seeded.contains(QuestionFilePath(14)));
+    EXPECT_TRUE(seeded.contains("help/index.html"));
+}
+
+TEST(GameFolder, AFolderInUseKeepsEveryFileByteForByteAndGetsOnlyWhatItLacks)
+{
+    TempFolder folder;
+    folder.write("game.ini", "[User]\r\nU2=Ilze\r\n");
+    folder.write(QuestionFilePath(3), "Mans jautājums\r\nA*\r\nB\r\nC\r\nD\r\n");
+    folder.write("help/index.html", "<html>mana</html>");
+    folder.write("Fons.bmp", "BM");
+    const auto before = Files(folder.path());
+
+    for (int start = 1; start <= 2; ++start) {
+        SCOPED_TRACE(start);
+        const SeedOutcome outcome = SeedGameFolder(folder.path(), kShipped);
+        EXPECT_EQ(outcome.error, "");
+        EXPECT_TRUE(outcome.canStart);
+        // What the folder held stays; the rest is the shipped data, but for the settings file, which is the
+        // player's under any case of its name.
+        auto expected = Files(kShipped);
+        expected.erase("Game.ini");
+        for (const auto& [name, bytes] : before)
+            expected[name] = bytes;
+        EXPECT_EQ(Differences(Files(folder.path()), expected), std::vector<fs::path>());
+    }
+}
+
+TEST(GameFolder, ASeedThatCannotBeReadOrFoundIsReportedAndChangesNothing)
+{
+    TempFolder broken;
+    for (const auto& [name, bytes] : Files(kShipped))
+        broken.write(name, bytes);
+    // Links to nothing: seed files that are listed but cannot be read, even by an administrator.
+    for (const fs::path& name : {QuestionFilePath(7), fs::path("help/spele.html")}) {
+        fs::remove(broken / name);
+        fs::create_symlink("nowhere", broken / name);
+    }
+    TempFolder nowhere;
+
+    struct Case {
+        const char* what;
+        fs::path seed;
+        bool bankInFolder;
+        const char* said; // empty for nothing said
+    };
+    const Case cases[] = {
+        {"an unreadable file, an empty folder", broken.path(), false, "7.dat"},
+        {"an unreadable file, a folder with its bank", broken.path(), true, "spele.html"},
+        {"no seed, an empty folder", nowhere / "share/velmora", false, "share/velmora"},
+        {"no seed, a folder with its bank", nowhere / "share/velmora", true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder home;
+        if (c.bankInFolder)
+            for (int level = 0; level < kLevelCount; ++level)
+                home.write("velmora" / QuestionFilePath(level), "Q\r\nA*\r\nB\r\nC\r\nD\r\n");
+        const auto before = Files(home.path());
+        const SeedOutcome outcome = SeedGameFolder(home / "velmora", c.seed);
+        if (*c.said) {
+            EXPECT_NE(outcome.error.find(c.said), std::string::npos) << outcome.error;
+        } else {
+            EXPECT_EQ(outcome.error, "");
+        }
+        EXPECT_EQ(outcome.canStart, c.bankInFolder);
+        EXPECT_EQ(Differences(Files(home.path()), before), std::vector<fs::path>());
+        EXPECT_EQ(fs::exists(home / "velmora"), c.bankInFolder);
+    }
+}

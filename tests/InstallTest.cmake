@@ -1,0 +1,92 @@
+# An install into a fresh prefix, checked as a player's machine would see it: every file in its place, the
+# desktop entry and the AppStream description valid, and the installed program started from another folder,
+# where it fills the player's game folder from the installed data and opens its main window.
+# Called as: cmake -DBUILD_DIR=<build> -DSOURCE_DIR=<source> -DWORK=<scratch folder> -DAPP_ID=<id>
+#                  -DBINDIR=<bin> -DDATADIR=<share> -P InstallTest.cmake
+cmake_policy(VERSION 3.22)
+
+function(fail)
+  string(JOIN "" text ${ARGN})
+  message(FATAL_ERROR "${text}")
+endfunction()
+
+function(run what)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT status EQUAL 0)
+    fail("${what} failed (${status}):\n${out}${err}")
+  endif()
+endfunction()
+
+file(REMOVE_RECURSE "${WORK}")
+set(prefix "${WORK}/prefix")
+run("cmake --install" "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${prefix}")
+
+# Every file the install must hold, and nothing else.
+set(data "${DATADIR}/velmora")
+file(GLOB_RECURSE shipped RELATIVE "${SOURCE_DIR}/data" "${SOURCE_DIR}/data/Quests/*" "${SOURCE_DIR}/data/help/*")
+list(APPEND shipped Game.ini)
+set(expected "${BINDIR}/velmora" "${DATADIR}/applications/${APP_ID}.desktop" "${DATADIR}/metainfo/${APP_ID}.metainfo.xml")
+foreach(size 16 32 48 256)
+  list(APPEND expected "${DATADIR}/icons/hicolor/${size}x${size}/apps/${APP_ID}.png")
+endforeach()
+foreach(file IN LISTS shipped)
+  list(APPEND expected "${data}/${file}")
+endforeach()
+file(GLOB_RECURSE installed RELATIVE "${prefix}" "${prefix}/*")
+list(SORT expected)
+list(SORT installed)
+if(NOT installed STREQUAL expected)
+  set(missing ${expected})
+  list(REMOVE_ITEM missing ${installed})
+  set(extra ${installed})
+  list(REMOVE_ITEM extra ${expected})
+  fail("The install does not hold what it should.\n  missing: ${missing}\n  not expected: ${extra}")
+endif()
+foreach(file IN LISTS shipped)
+  run("comparing ${file}" "${CMAKE_COMMAND}" -E compare_files "${SOURCE_DIR}/data/${file}" "${prefix}/${data}/${file}")
+endforeach()
+
+find_program(desktop_file_validate desktop-file-validate)
+find_program(appstreamcli appstreamcli)
+if(NOT desktop_file_validate OR NOT appstreamcli)
+  fail("desktop-file-validate and appstreamcli are needed: apt-get install desktop-file-utils appstream")
+endif()
+run("desktop-file-validate" "${desktop_file_validate}" "${prefix}/${DATADIR}/applications/${APP_ID}.desktop")
+run("appstreamcli validate" "${appstreamcli}" validate --no-net "${prefix}/${DATADIR}/metainfo/${APP_ID}.metainfo.xml")
+
+# The installed program, started from a folder without "Quests" by a player without a game folder. It closes
+# its main window as soon as it waits for the player (VELMORA_CLOSE_AT_START), so status 0 means the whole start
+# went through; an error box would keep it waiting, and the timeout only bounds that wait.
+set(home "${WORK}/home")
+file(MAKE_DIRECTORY "${WORK}/elsewhere" "${home}")
+execute_process(
+  COMMAND "${CMAKE_COMMAND}" -E env --unset=VELMORA_HOME "HOME=${home}" "XDG_DATA_HOME=${home}/data"
+          "XDG_CONFIG_HOME=${home}/config" QT_QPA_PLATFORM=offscreen VELMORA_CLOSE_AT_START=1
+          "${prefix}/${BINDIR}/velmora"
+  WORKING_DIRECTORY "${WORK}/elsewhere"
+  TIMEOUT 60
+  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT status EQUAL 0)
+  fail("The installed program did not start and close cleanly (${status}):\n${out}${err}")
+endif()
+set(game "${home}/data/velmora")
+foreach(file IN LISTS shipped)
+  if(NOT file STREQUAL "Game.ini")
+    run("comparing the seeded ${file}" "${CMAKE_COMMAND}" -E compare_files "${SOURCE_DIR}/data/${file}" "${game}/${file}")
+  endif()
+endforeach()
+# The shipped catalogue came with the seed; the look and the pictures are what the main window wrote as it closed.
+file(STRINGS "${game}/Game.ini" sections REGEX "^\\[")
+string(REPLACE "\r" "" sections "${sections}")
+foreach(section "[Phone]" "[Label]")
+  if(NOT section IN_LIST sections)
+    fail("The game folder's Game.ini has no ${section}: ${sections}")
+  endif()
+endforeach()
+if(NOT EXISTS "${game}/Fons.bmp")
+  fail("The main window wrote no pictures into ${game} as it closed")
+endif()
+file(GLOB left RELATIVE "${WORK}/elsewhere" "${WORK}/elsewhere/*")
+if(left)
+  fail("The program wrote into the folder it was started from: ${left}")
+endif()

@@ -1,0 +1,140 @@
+// The Game.ini the game ships with, read through the game's own code: seven friends with seven-digit numbers,
+// a table of six results a newcomer can beat, in the order recording keeps, and a countdown that is on and
+// long enough to read a question; every value as the game itself writes it, in code page 1257 with CR LF.
+#include "game/LuckyGame.h"
+#include "tests/FakeHost.h"
+#include "tests/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <set>
+#include <sstream>
+
+namespace {
+
+const std::filesystem::path kShipped = VELMORA_DATA_DIR;
+
+// Latvian letters, blanks between words.
+bool IsLatvianName(const std::string& utf8)
+{
+    static const std::string kLetters = "āčēģīķļņšūžĀČĒĢĪĶĻŅŠŪŽ";
+    if (utf8.empty() || utf8.front() == ' ' || utf8.back() == ' ' || utf8.find("  ") != std::string::npos)
+        return false;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const unsigned char c = static_cast<unsigned char>(utf8[i]);
+        if (c < 0x80) {
+            if (!std::isalpha(c) && c != ' ')
+                return false;
+            ++i;
+            continue;
+        }
+        if (kLetters.find(utf8.substr(i, 2)) == std::string::npos)
+            return false;
+        i += 2;
+    }
+    return true;
+}
+
+class ShippedSettings : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::filesystem::copy(kShipped / "Quests", folder / "Quests");
+        std::filesystem::copy(kShipped / "Game.ini", folder / "Game.ini");
+    }
+
+    TempFolder folder;
+    FakeHost host;
+    LuckyGame game{host, folder.path()};
+};
+
+} // namespace
+
+TEST_F(ShippedSettings, SevenFriendsWithSevenDigitNumbersAllDifferent)
+{
+    game.Start();
+    std::set<std::string> names;
+    std::set<std::string> numbers;
+    for (const PhoneEntry& entry : game.Phone.Catalogue) {
+        SCOPED_TRACE(entry.Name);
+        EXPECT_TRUE(IsLatvianName(entry.Name));
+        EXPECT_NE(entry.Name.find(' '), std::string::npos) << "a first name and a surname";
+        EXPECT_EQ(entry.Number.size(), 7u);
+        EXPECT_TRUE(std::all_of(entry.Number.begin(), entry.Number.end(), [](char c) { return c >= '0' && c <= '9'; }));
+        names.insert(entry.Name);
+        numbers.insert(entry.Number);
+    }
+    EXPECT_EQ(names.size(), 7u);
+    EXPECT_EQ(numbers.size(), 7u);
+    EXPECT_EQ(game.Phone.PAdd.CBox1Items[0], game.Phone.Catalogue[0].Name);
+}
+
+// Recording never sorts: a result overwrites the first place it qualifies for, so only a table whose sums fall
+// from the top keeps that order. Every sum is one the ladder can record, the top one below the second
+// guaranteed sum and the last one below the first, so a newcomer enters the table.
+TEST_F(ShippedSettings, SixResultsFallingFromTheTopThatANewcomerCanBeat)
+{
+    game.Start();
+    std::set<std::int32_t> ladder;
+    for (int k = 1; k <= kRungCount; ++k)
+        ladder.insert(game.Main.Ladder[k].Sum);
+    std::istringstream lines(game.Rezultati.Memo1);
+    std::vector<std::int32_t> sums;
+    std::set<std::string> names;
+    for (std::string line; std::getline(lines, line, '\r');) {
+        SCOPED_TRACE(line);
+        const std::size_t gap = line.find("     ");
+        ASSERT_NE(gap, std::string::npos);
+        EXPECT_TRUE(IsLatvianName(line.substr(0, gap)));
+        names.insert(line.substr(0, gap));
+        sums.push_back(std::stoi(line.substr(gap + 5)));
+        EXPECT_TRUE(ladder.contains(sums.back()));
+    }
+    ASSERT_EQ(sums.size(), 6u);
+    EXPECT_EQ(names.size(), 6u);
+    EXPECT_TRUE(std::is_sorted(sums.begin(), sums.end(), std::greater_equal<>()));
+    EXPECT_EQ(std::set<std::int32_t>(sums.begin(), sums.end()).size(), 6u);
+    EXPECT_LT(sums.front(), 32000);
+    EXPECT_LT(sums.back(), 1000);
+}
+
+TEST_F(ShippedSettings, TheCountdownIsOnWithTimeToReadAQuestion)
+{
+    game.Start();
+    EXPECT_EQ(game.Opcijas.TrackBar1Position, 45);
+    EXPECT_TRUE(game.Opcijas.RadioButton1);
+    EXPECT_FALSE(game.Opcijas.RadioButton2);
+    host.onNamePrompt = [this] {
+        game.PaswordButton1Click();
+        game.PaswordFormClose();
+    };
+    game.NewItemClick();
+    EXPECT_TRUE(game.Main.Timer1Running);
+    EXPECT_EQ(game.Main.SecondsLeft, 45);
+}
+
+// What the game's own writes leave in an empty file, in the file's order, is the shipped file byte for byte: no
+// key beside these, no value in a form the game would not write, CR LF and the code page throughout.
+TEST(ShippedSettingsFile, HoldsOnlyWhatTheGameWouldWriteItself)
+{
+    const IniFile shipped(kShipped / "Game.ini");
+    TempFolder folder;
+    IniFile written(folder / "Game.ini");
+    written.Batch([&shipped](IniFile& ini) {
+        ini.WriteInteger("Track", "Position", shipped.ReadInteger("Track", "Position", -1));
+        ini.WriteBool("Track", "Enabled", shipped.ReadBool("Track", "Enabled", false));
+        ini.WriteBool("Track", "Disabled", shipped.ReadBool("Track", "Disabled", true));
+        for (int place = 1; place <= kResultPlaces; ++place) {
+            const std::string n = std::to_string(place);
+            ini.WriteString("User", "Vieta" + n, shipped.ReadString("User", "Vieta" + n, "?"));
+            ini.WriteInteger("User", "Punkti" + n, shipped.ReadInteger("User", "Punkti" + n, -1));
+        }
+        PhoneCatalogue catalogue;
+        ReadCatalogue(shipped, catalogue);
+        WriteCatalogue(ini, catalogue);
+    });
+    EXPECT_EQ(files::readBytes(written.path()).value_or("<written>"),
+              files::readBytes(shipped.path()).value_or("<shipped>"));
+}
