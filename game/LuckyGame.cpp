@@ -52,6 +52,7 @@ void LuckyGame::Start()
     // A rewrite killed halfway leaves its temporary file behind; only the game's own names are removed.
     files::removeLeftoverTemporaries(folder_);
     files::removeLeftoverTemporaries(folder_ / "Quests");
+    files::removeLeftoverTemporaries(folder_ / "help");
     Pictures.Load();
     FormCreate();
     OpcijasReadParams();

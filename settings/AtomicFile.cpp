@@ -132,7 +132,7 @@ void writePiecesAtomically(const fs::path& path, const std::vector<std::string_v
 
 void removeLeftoverTemporaries(const fs::path& folder)
 {
-    static const std::regex kTemporary(R"(.+\.(ini|bmp|dat)\.tmp[0-9]{1,6})", std::regex::icase);
+    static const std::regex kTemporary(R"(.+\.(ini|bmp|dat|html|css)\.tmp[0-9]{1,6})", std::regex::icase);
     std::error_code ec;
     for (fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = utf8FromPath(it->path().filename());

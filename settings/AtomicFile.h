@@ -33,7 +33,8 @@ bool isRewritable(const std::filesystem::path& path);
 void writeBytesAtomically(const std::filesystem::path& path, const std::string& bytes);
 
 // Removes what rewrites killed halfway left in the folder (the current directory when empty): files named
-// like the temporaries this module makes of the game's own files ("Game.ini.tmp123", "3.dat.tmp45"), nothing else.
+// like the temporaries this module makes of the game's own files ("Game.ini.tmp123", "3.dat.tmp45",
+// "spele.html.tmp6"), nothing else.
 void removeLeftoverTemporaries(const std::filesystem::path& folder);
 
 // The same for contents given in pieces, which spares joining a large file in memory first.

@@ -723,11 +723,11 @@ TEST_F(Game, AHugeLineIsShownCutAndKeptWholeInItsFile)
 
 TEST_F(Game, TheGamesOwnLeftoverTemporaryFilesGoAtStart)
 {
-    for (const char* name : {"Game.ini.tmp123", "Fons.bmp.tmp7", "Quests/3.dat.tmp999999", "notes.tmp1",
-                             "photo.png.tmp5", "Game.ini.tmpx"})
+    for (const char* name : {"Game.ini.tmp123", "Fons.bmp.tmp7", "Quests/3.dat.tmp999999", "help/spele.html.tmp42",
+                             "notes.tmp1", "photo.png.tmp5", "Game.ini.tmpx"})
         folder.write(name, "left");
     start();
-    for (const char* gone : {"Game.ini.tmp123", "Fons.bmp.tmp7", "Quests/3.dat.tmp999999"})
+    for (const char* gone : {"Game.ini.tmp123", "Fons.bmp.tmp7", "Quests/3.dat.tmp999999", "help/spele.html.tmp42"})
         EXPECT_FALSE(std::filesystem::exists(folder / gone)) << gone;
     for (const char* kept : {"notes.tmp1", "photo.png.tmp5", "Game.ini.tmpx"})
         EXPECT_TRUE(std::filesystem::exists(folder / kept)) << kept;
