@@ -84,6 +84,7 @@ TLuckyForm::TLuckyForm(LuckyGame& game, QWidget* parent) : QMainWindow(parent), 
     Image1 = new QLabel(client);
     Image1->setGeometry(0, 0, kClientWidth, kClientHeight);
     Image1->setScaledContents(true);
+    Image1->setAccessibleName(QStringLiteral("Fona attēls"));
 
     FiftyImage_b = MakePicture(client, {288, 25}, ClickablePicture::FiftyImage_b);
     PhoneImage_b = MakePicture(client, {352, 25}, ClickablePicture::PhoneImage_b);
