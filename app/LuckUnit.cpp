@@ -275,8 +275,13 @@ void TLuckyForm::refresh()
         const Rung& rung = main.Ladder[k];
         const FontData font = rung.ShownFont(game_.PixelsPerInch);
         label->setText(qs(rung.Caption));
-        label->setAccessibleName(qs(rung.Caption).trimmed());
-        label->setAccessibleDescription(qs(RungStateText(rung, main.PlayedForRung() == k)));
+        // Qt tells screen readers of every setting, changed or not; only a change is worth hearing.
+        const QString name = qs(rung.Caption).trimmed();
+        const QString state = qs(RungStateText(rung, main.PlayedForRung() == k));
+        if (label->accessibleName() != name)
+            label->setAccessibleName(name);
+        if (label->accessibleDescription() != state)
+            label->setAccessibleDescription(state);
         label->setFont(toQFont(font));
         setTextColor(label, font.color);
         label->move(rung.Left, rung.Top);

@@ -244,6 +244,14 @@ private slots:
         dial(QStringLiteral("1234567"));
         QCOMPARE(AccessibleEvents::of(phone().Label13, QAccessible::NameChanged).size(), 1u);
         QVERIFY(QAccessible::queryAccessibleInterface(phone().Label13)->text(QAccessible::Name).contains(QStringLiteral("Label1")));
+
+        // A redrawing that changes nothing tells a screen reader nothing.
+        AccessibleEvents::clear();
+        form().refresh();
+        for (QWidget* shown : {static_cast<QWidget*>(form().QuestLabel), static_cast<QWidget*>(form().SecondsLabel),
+                               static_cast<QWidget*>(form().LadderLabels[0]), static_cast<QWidget*>(form().LadderLabels[1])})
+            for (const QAccessible::Event type : {QAccessible::NameChanged, QAccessible::DescriptionChanged, QAccessible::TextUpdated})
+                QVERIFY(AccessibleEvents::of(shown, type).empty());
     }
 
     // A change made in the editor shows in the open phone window, reaches Game.ini when the phone window
