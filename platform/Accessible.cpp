@@ -134,7 +134,7 @@ public:
     QStringList actionNames() const override { return QStringList(pressAction()) + QAccessibleWidget::actionNames(); }
     void doAction(const QString& action) override
     {
-        ClickableLabel* l = const_cast<ClickableLabel*>(label());
+        auto* l = static_cast<ClickableLabel*>(widget());
         if (action == pressAction() && l->isVisible() && l->isEnabled())
             emit l->clicked();
         else
