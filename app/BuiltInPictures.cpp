@@ -14,9 +14,10 @@ constexpr QSize kIconSize(60, 40);
 
 // A bitmap keeps no transparency: the aid pictures are drawn with the colour of their lower-left pixel left
 // out, so the icons' corners are black.
-QImage Blank(QSize size)
+QImage Blank(QSize size, qreal dpr)
 {
-    QImage image(size, QImage::Format_RGB32);
+    QImage image(qRound(size.width() * dpr), qRound(size.height() * dpr), QImage::Format_RGB32);
+    image.setDevicePixelRatio(dpr);
     image.fill(Qt::black);
     return image;
 }
@@ -24,9 +25,9 @@ QImage Blank(QSize size)
 // An aid icon: `draw` paints its sign on the common ground, a dark blue oval with a golden rim like a studio
 // button.
 template <class Draw>
-QImage Icon(Draw draw)
+QImage Icon(qreal dpr, Draw draw)
 {
-    QImage image = Blank(kIconSize);
+    QImage image = Blank(kIconSize, dpr);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     QRadialGradient glow(30, 16, 34);
@@ -50,16 +51,16 @@ QFont BoldSans(int pixels)
 
 } // namespace
 
-QImage StageBackdrop()
+QImage StageBackdrop(qreal dpr)
 {
-    QImage image = Blank(QSize(622, 340));
+    QImage image = Blank(QSize(622, 340), dpr);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient sky(0, 0, 0, 340);
     sky.setColorAt(0, QColor(4, 6, 28));
     sky.setColorAt(0.6, QColor(12, 18, 62));
     sky.setColorAt(1, QColor(3, 4, 20));
-    p.fillRect(image.rect(), sky);
+    p.fillRect(QRect(0, 0, 622, 340), sky);
 
     // Spotlight beams from above the stage.
     for (const int x : {120, 310, 500}) {
@@ -79,7 +80,7 @@ QImage StageBackdrop()
     QRadialGradient floor(QPointF(311, 320), 300, QPointF(311, 320));
     floor.setColorAt(0, QColor(60, 80, 190, 150));
     floor.setColorAt(1, QColor(0, 0, 0, 0));
-    p.fillRect(image.rect(), floor);
+    p.fillRect(QRect(0, 0, 622, 340), floor);
     p.setPen(QPen(QColor(120, 150, 255, 90), 2));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(QRectF(40, 262, 470, 70));
@@ -92,18 +93,18 @@ QImage StageBackdrop()
     return image;
 }
 
-QImage FiftyFiftyIcon()
+QImage FiftyFiftyIcon(qreal dpr)
 {
-    return Icon([](QPainter& p) {
+    return Icon(dpr, [](QPainter& p) {
         p.setFont(BoldSans(15));
         p.setPen(QColor(255, 224, 120));
         p.drawText(QRect(0, 0, 60, 40), Qt::AlignCenter, QStringLiteral("50:50"));
     });
 }
 
-QImage PhoneIcon()
+QImage PhoneIcon(qreal dpr)
 {
-    return Icon([](QPainter& p) {
+    return Icon(dpr, [](QPainter& p) {
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(255, 224, 120));
         // A handset: two ear pieces joined by a curved grip.
@@ -123,9 +124,9 @@ QImage PhoneIcon()
     });
 }
 
-QImage AudienceIcon()
+QImage AudienceIcon(qreal dpr)
 {
-    return Icon([](QPainter& p) {
+    return Icon(dpr, [](QPainter& p) {
         p.setPen(Qt::NoPen);
         // Three rows of heads and shoulders, the front row brightest.
         const QColor rows[] = {QColor(170, 150, 90), QColor(210, 185, 100), QColor(255, 224, 120)};
@@ -143,9 +144,10 @@ QImage AudienceIcon()
     });
 }
 
-QImage MoneyBag()
+QImage MoneyBag(qreal dpr)
 {
-    QImage image(25, 25, QImage::Format_ARGB32);
+    QImage image(qRound(25 * dpr), qRound(25 * dpr), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -171,15 +173,15 @@ QImage MoneyBag()
 
 namespace {
 
-QImage Drawn(PictureId id)
+QImage Drawn(PictureId id, qreal dpr = 1)
 {
     switch (id) {
-    case PictureId::Backdrop: return StageBackdrop();
-    case PictureId::FiftyFifty: return FiftyFiftyIcon();
-    case PictureId::Phone: return PhoneIcon();
+    case PictureId::Backdrop: return StageBackdrop(dpr);
+    case PictureId::FiftyFifty: return FiftyFiftyIcon(dpr);
+    case PictureId::Phone: return PhoneIcon(dpr);
     case PictureId::Audience: break;
     }
-    return AudienceIcon();
+    return AudienceIcon(dpr);
 }
 
 QImage Decoded(const std::string& bytes)
@@ -189,10 +191,14 @@ QImage Decoded(const std::string& bytes)
 
 } // namespace
 
-QImage Shown(PictureId id, const std::string& bytes)
+QImage Shown(PictureId id, const std::string& bytes, qreal dpr)
 {
     const QImage image = Decoded(bytes);
-    return image.isNull() ? Drawn(id) : image;
+    if (image.isNull())
+        return Drawn(id, dpr);
+    if (dpr != 1 && image.convertToFormat(QImage::Format_RGB32) == Drawn(id))
+        return Drawn(id, dpr);
+    return image;
 }
 
 std::optional<std::string> AsBitmap(PictureId id, const std::string& bytes)

@@ -36,12 +36,38 @@ Label* MakeLabel(QWidget* parent, const QString& hint = {})
     return label;
 }
 
-ClickableLabel* MakePicture(QWidget* parent, QPoint place, const QString& hint)
+// A picture that takes a click, and a key that does the same; a screen reader calls it by its hint.
+ClickableLabel* MakePicture(QWidget* parent, QPoint place, ClickablePicture which)
 {
-    auto* picture = MakeLabel<ClickableLabel>(parent, hint);
+    auto* picture = MakeLabel<ClickableLabel>(parent, qs(HintOf(which)));
     picture->move(place);
     picture->setCursor(Qt::PointingHandCursor);
+    picture->setShortcut(QKeySequence(Qt::Key_F1 + FunctionKeyOf(which) - 1));
     return picture;
+}
+
+// As on the desktop's transparent pictures, the colour of the lower-left pixel is left out. A picture of fewer
+// pixels than the screen shows is scaled smoothly, with that colour made transparent first so that it leaves
+// no fringe.
+QPixmap AidPicture(const QImage& image, qreal dpr)
+{
+    if (image.isNull())
+        return {};
+    const QRgb key = image.pixel(0, image.height() - 1) & RGB_MASK;
+    QImage keyed = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < keyed.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(keyed.scanLine(y));
+        for (int x = 0; x < keyed.width(); ++x)
+            if ((line[x] & RGB_MASK) == key)
+                line[x] = 0;
+    }
+    if (keyed.devicePixelRatio() < dpr) {
+        const QSize size = keyed.deviceIndependentSize().toSize();
+        keyed = keyed.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                    .scaled(qRound(size.width() * dpr), qRound(size.height() * dpr), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        keyed.setDevicePixelRatio(dpr);
+    }
+    return QPixmap::fromImage(keyed);
 }
 
 } // namespace
@@ -58,10 +84,11 @@ TLuckyForm::TLuckyForm(LuckyGame& game, QWidget* parent) : QMainWindow(parent), 
     Image1 = new QLabel(client);
     Image1->setGeometry(0, 0, kClientWidth, kClientHeight);
     Image1->setScaledContents(true);
+    Image1->setAccessibleName(QStringLiteral("Fona attēls"));
 
-    FiftyImage_b = MakePicture(client, {288, 25}, QStringLiteral("Dators dzēš divas nepareizas atbildes"));
-    PhoneImage_b = MakePicture(client, {352, 25}, QStringLiteral("Piezvani, un varbūt kāds pateiks pareizo atbildi"));
-    HalImage_b = MakePicture(client, {416, 25}, QStringLiteral("Palīdzība no skatītāju zāles"));
+    FiftyImage_b = MakePicture(client, {288, 25}, ClickablePicture::FiftyImage_b);
+    PhoneImage_b = MakePicture(client, {352, 25}, ClickablePicture::PhoneImage_b);
+    HalImage_b = MakePicture(client, {416, 25}, ClickablePicture::HalImage_b);
 
     QuestLabel = MakeLabel<QLabel>(client, QStringLiteral("Jautājums, uz kuru jādod atbilde"));
     QuestLabel->setGeometry(16, 120, 390, 101);
@@ -89,19 +116,20 @@ TLuckyForm::TLuckyForm(LuckyGame& game, QWidget* parent) : QMainWindow(parent), 
     SecondsLabel->setCells(3);
     SecondsLabel->setAlignment(TVrMatrix::Alignment::RightJustified);
     SecondsLabel->setColors({QColor(0, 255, 0), QColor(0, 128, 0), Qt::black});
+    SecondsLabel->setAccessibleName(QStringLiteral("Atlikušās sekundes"));
 
     L17 = MakeLabel<QLabel>(client);
     L17->move(184, 8);
     L17->hide();
 
-    Im = MakePicture(client, {595, 330}, QStringLiteral("Jūs jebkurā brīdī varat paņemt naudu"));
-    Im->setPixmap(QPixmap::fromImage(pictures::MoneyBag()));
+    Im = MakePicture(client, {595, 330}, ClickablePicture::Im);
     Im->resize(25, 25);
 
     VrClock1 = new TVrClock(client);
     VrClock1->setGeometry(536, 0, 84, 25);
     VrClock1->setTransparent(true);
     VrClock1->setColors({QColor(0, 255, 0), QColor(0, 0, 128), Qt::black});
+    VrClock1->setAccessibleName(QStringLiteral("Pulkstenis"));
 
     connect(FiftyImage_b, &ClickableLabel::clicked, this, [this] { handle([this] { game_.FiftyImage_bClick(); }); });
     connect(PhoneImage_b, &ClickableLabel::clicked, this, [this] { handle([this] { game_.PhoneImage_bClick(); }); });
@@ -186,27 +214,27 @@ int TLuckyForm::helpTopic() const
 
 void TLuckyForm::drawPictures()
 {
+    const qreal dpr = devicePixelRatioF();
+    const bool newResolution = std::exchange(picturesDpr_, dpr) != dpr;
     const PictureSet& pictures = game_.Pictures;
     const auto changed = [&](PictureId id) {
         int& drawn = pictureRevisions_[static_cast<std::size_t>(id)];
         const int revision = pictures[id].Revision;
-        return std::exchange(drawn, revision) != revision;
+        return std::exchange(drawn, revision) != revision || newResolution;
     };
+    if (newResolution)
+        Im->setPixmap(QPixmap::fromImage(pictures::MoneyBag(dpr)));
     if (changed(PictureId::Backdrop))
-        Image1->setPixmap(QPixmap::fromImage(pictures::Shown(PictureId::Backdrop, pictures[PictureId::Backdrop].Bytes)));
+        Image1->setPixmap(QPixmap::fromImage(pictures::Shown(PictureId::Backdrop, pictures[PictureId::Backdrop].Bytes, dpr)));
 
-    // As on the desktop's transparent pictures, the colour of the lower-left pixel is left out.
     const std::pair<PictureId, ClickableLabel*> aids[] = {
         {PictureId::FiftyFifty, FiftyImage_b}, {PictureId::Phone, PhoneImage_b}, {PictureId::Audience, HalImage_b}};
     for (const auto& [id, label] : aids) {
         if (!changed(id))
             continue;
-        const QImage image = pictures::Shown(id, pictures[id].Bytes);
-        QPixmap pixmap = QPixmap::fromImage(image);
-        if (!image.isNull())
-            pixmap.setMask(pixmap.createMaskFromColor(QColor(image.pixel(0, image.height() - 1)), Qt::MaskInColor));
+        const QPixmap pixmap = AidPicture(pictures::Shown(id, pictures[id].Bytes, dpr), dpr);
         label->setPixmap(pixmap);
-        label->resize(pixmap.size());
+        label->resize(pixmap.deviceIndependentSize().toSize());
     }
 }
 
@@ -247,6 +275,13 @@ void TLuckyForm::refresh()
         const Rung& rung = main.Ladder[k];
         const FontData font = rung.ShownFont(game_.PixelsPerInch);
         label->setText(qs(rung.Caption));
+        // Qt tells screen readers of every setting, changed or not; only a change is worth hearing.
+        const QString name = qs(rung.Caption).trimmed();
+        const QString state = qs(RungStateText(rung, main.PlayedForRung() == k));
+        if (label->accessibleName() != name)
+            label->setAccessibleName(name);
+        if (label->accessibleDescription() != state)
+            label->setAccessibleDescription(state);
         label->setFont(toQFont(font));
         setTextColor(label, font.color);
         label->move(rung.Left, rung.Top);
@@ -296,6 +331,11 @@ void TLuckyForm::startSparkle(int rung)
 
 void TLuckyForm::keyPressEvent(QKeyEvent* event)
 {
+    if (event->key() >= Qt::Key_F1 && event->key() <= Qt::Key_F35 && event->modifiers() == Qt::NoModifier) {
+        const int functionKey = event->key() - Qt::Key_F1 + 1;
+        handle([this, functionKey] { game_.FormKeyDown(functionKey); });
+        return;
+    }
     const QString text = event->text();
     const bool printable = text.size() == 1 && text[0].unicode() >= 32 && text[0].unicode() < 127;
     if (printable && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {

@@ -69,12 +69,14 @@ private:
     void buildMenu();
     // F1 asks for the question's topic while the pointer rests on the question, the main window's otherwise.
     int helpTopic() const;
-    // Decodes only the pictures replaced since they were last drawn.
+    // Decodes only the pictures replaced since they were last drawn, and all of them on a screen of another
+    // resolution.
     void drawPictures();
     // Runs one of the game's handlers, then draws the result.
     void handle(const std::function<void()>& handler);
 
     LuckyGame& game_;
     std::array<int, kPictureCount> pictureRevisions_{-1, -1, -1, -1};
+    qreal picturesDpr_ = 0; // the screen's device pixels to a pixel that the pictures are drawn for
     bool closed_ = false;
 };

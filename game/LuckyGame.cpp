@@ -526,6 +526,30 @@ void LuckyGame::FormKeyPress(char key)
     }
 }
 
+void LuckyGame::FormKeyDown(int functionKey)
+{
+    const std::optional<ClickablePicture> picture = PictureOfFunctionKey(functionKey);
+    if (!picture || !PictureShown(*picture))
+        return;
+    switch (*picture) {
+    case ClickablePicture::FiftyImage_b: FiftyImage_bClick(); break;
+    case ClickablePicture::PhoneImage_b: PhoneImage_bClick(); break;
+    case ClickablePicture::HalImage_b: HalImage_bClick(); break;
+    case ClickablePicture::Im: ImClick(); break;
+    }
+}
+
+bool LuckyGame::PictureShown(ClickablePicture picture) const
+{
+    switch (picture) {
+    case ClickablePicture::FiftyImage_b: return Main.FiftyImageVisible;
+    case ClickablePicture::PhoneImage_b: return Main.PhoneImageVisible;
+    case ClickablePicture::HalImage_b: return Main.HalImageVisible;
+    case ClickablePicture::Im: break;
+    }
+    return Main.ImVisible;
+}
+
 void LuckyGame::WaitRigthTimerTimer()
 {
     Main.WaitRigthTimerRunning = false;

@@ -8,6 +8,7 @@
 #include "game/MainWindowState.h"
 #include "game/OptionsState.h"
 #include "game/PhoneCatalogue.h"
+#include "game/PictureKeys.h"
 #include "game/Pictures.h"
 #include "game/QuestionBank.h"
 #include "game/RandomBelow.h"
@@ -52,6 +53,9 @@ public:
     bool StopItemEnabled() const { return Main.GameRunning; }
     void AnswerClick(int k); // Answ1LabelClick … Answ4LabelClick
     void FormKeyPress(char key);
+    // F1 … F12 by number. A picture's key acts as a click on it, so only while the picture is shown.
+    void FormKeyDown(int functionKey);
+    bool PictureShown(ClickablePicture picture) const;
     void Timer1Timer();
     void WaitRigthTimerTimer();
     void ImClick();

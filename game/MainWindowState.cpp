@@ -9,3 +9,10 @@ MainWindowState::MainWindowState()
     Lab16.Caption = "Laiks pārdomām:";
     Lab16.Font = FontData::Make("Times New Roman", 16, true, clSilver);
 }
+
+int MainWindowState::PlayedForRung() const
+{
+    if (!GameRunning)
+        return 0;
+    return WaitRigthTimerRunning ? Level : Level + 1;
+}

@@ -18,6 +18,10 @@ struct TextLabel {
 struct MainWindowState {
     MainWindowState();
 
+    // The rung the question on show plays for, 0 outside a game. Through the pause after a right answer it is
+    // still the rung just answered, which the ladder marks only with the next question.
+    int PlayedForRung() const;
+
     bool GameRunning = false;
     std::uint8_t Level = 0;       // questions answered right in this game
     std::uint8_t SecondsLeft = 0; // wraps from 0 to 255 when lowered

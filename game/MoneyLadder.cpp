@@ -35,6 +35,18 @@ bool IsGuaranteedRung(int k) { return k == 5 || k == 10; }
 
 int ImTopAfter(int level) { return kImTops[static_cast<std::size_t>(level - 1)]; }
 
+std::string RungStateText(const Rung& rung, bool playedFor)
+{
+    if (playedFor)
+        return "spēlē par šo summu";
+    switch (rung.Mark) {
+    case RungMark::Won: return "laimēta";
+    case RungMark::Guaranteed: return "garantēta";
+    case RungMark::None: break;
+    }
+    return {};
+}
+
 FontData Rung::ShownFont(int pixelsPerInch) const
 {
     FontData font = Font;

@@ -46,3 +46,7 @@ struct MoneyLadder {
 // take-the-money picture stands at this height (k = 1 … 14).
 int ImTopAfter(int level);
 bool IsGuaranteedRung(int k);
+
+// What a screen reader says of a rung after its sum: "laimēta" (won), "garantēta" (a guaranteed sum passed),
+// "spēlē par šo summu" (the sum the question now plays for), or nothing.
+std::string RungStateText(const Rung& rung, bool playedFor);

@@ -117,9 +117,12 @@ void TFormEx::tick()
     showTitle();
 }
 
+// A screen reader is given the whole title, which changes only with the title, not with each step of the rotation.
 void TFormEx::showTitle()
 {
     window_->setWindowTitle(shownTitle());
+    if (window_->accessibleName() != title_)
+        window_->setAccessibleName(title_);
 }
 
 void TFormEx::setTopmost(bool on)

@@ -27,7 +27,8 @@ public:
     // Only a switch restarts the rotation; setting the current state again changes nothing.
     void setScrolling(bool on);
     void setScrollInterval(int ms);
-    // What the title bar shows: the title, or while scrolling the title and five blanks rotated left.
+    // What the title bar shows: the title, or while scrolling the title and five blanks rotated left. Screen
+    // readers are told the whole title.
     QString shownTitle() const;
 
     void setTopmost(bool on);

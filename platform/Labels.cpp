@@ -1,8 +1,14 @@
 // Clickable and embossed labels.
 #include "platform/Labels.h"
+#include "platform/Accessible.h"
 
 #include <QMouseEvent>
 #include <QPainter>
+
+ClickableLabel::ClickableLabel(const QString& text, QWidget* parent) : QLabel(text, parent)
+{
+    accessibility::RegisterDrawnWidgets();
+}
 
 void ClickableLabel::mouseReleaseEvent(QMouseEvent* event)
 {

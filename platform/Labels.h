@@ -1,18 +1,28 @@
 // Labels that behave like the desktop's: one that can be clicked, and one drawn embossed while disabled.
 #pragma once
 
+#include <QKeySequence>
 #include <QLabel>
 
+// To screen readers a button, named by its text or, where it shows a picture, by its hint.
 class ClickableLabel : public QLabel {
     Q_OBJECT
 public:
-    using QLabel::QLabel;
+    explicit ClickableLabel(QWidget* parent = nullptr) : ClickableLabel(QString(), parent) {}
+    explicit ClickableLabel(const QString& text, QWidget* parent = nullptr);
+
+    // The key that does what a click does, told to screen readers; the window handles the key itself.
+    void setShortcut(const QKeySequence& key) { shortcut_ = key; }
+    QKeySequence shortcut() const { return shortcut_; }
 
 signals:
     void clicked();
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QKeySequence shortcut_;
 };
 
 // A disabled label's caption is drawn greyed, embossed in the light and shadow colours, not in its own colour.

@@ -1,6 +1,8 @@
 // Vertical bar drawn as a glass cylinder filled from the bottom: the audience poll's bars.
 #include "platform/ProgressCyl.h"
+#include "platform/Accessible.h"
 
+#include <QAccessible>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -26,6 +28,7 @@ QLinearGradient roundShade(const QColor& c, qreal left, qreal right, int dim = 1
 
 TProgressCyl::TProgressCyl(QWidget* parent) : QWidget(parent), back_(palette().color(QPalette::Button))
 {
+    accessibility::RegisterDrawnWidgets();
 }
 
 void TProgressCyl::setRange(int min, int max)
@@ -42,6 +45,8 @@ void TProgressCyl::setPosition(int position)
         return;
     position_ = position;
     update();
+    QAccessibleValueChangeEvent changed(this, position_);
+    QAccessible::updateAccessibility(&changed);
 }
 
 void TProgressCyl::setForeColor(const QColor& c)

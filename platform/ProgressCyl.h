@@ -9,8 +9,10 @@ class TProgressCyl : public QWidget {
 public:
     explicit TProgressCyl(QWidget* parent = nullptr);
 
-    // Position is kept within the range; a narrowed range pulls it in.
+    // Position is kept within the range; a narrowed range pulls it in. A new position is said to screen readers.
     void setRange(int min, int max);
+    int minimum() const { return min_; }
+    int maximum() const { return max_; }
     void setPosition(int position);
     int position() const { return position_; }
 

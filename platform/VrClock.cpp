@@ -1,5 +1,6 @@
 // LED clock HH:MM:SS that keeps itself up to date while it is visible.
 #include "platform/VrClock.h"
+#include "platform/Accessible.h"
 #include "platform/SevenSegment.h"
 
 #include <QPainter>
@@ -10,6 +11,12 @@ TVrClock::TVrClock(QWidget* parent) : QWidget(parent), timer_(new QTimer(this)),
     timer_->setSingleShot(true);
     timer_->setTimerType(Qt::PreciseTimer);
     connect(timer_, &QTimer::timeout, this, &TVrClock::tick);
+    accessibility::RegisterDrawnWidgets();
+}
+
+QString TVrClock::text() const
+{
+    return time_.toString(QStringLiteral("HH:mm:ss"));
 }
 
 void TVrClock::setTransparent(bool on)
@@ -63,7 +70,7 @@ void TVrClock::paintEvent(QPaintEvent*)
     if (!transparent_)
         p.fillRect(rect(), colors_.background);
 
-    const QString text = time_.toString(QStringLiteral("HH:mm:ss"));
+    const QString text = this->text();
     constexpr qreal ColonShare = 0.42;
     const qreal margin = std::max(1.5, height() * 0.1);
     const QRectF inner = QRectF(rect()).adjusted(margin, margin, -margin, -margin);

@@ -19,6 +19,8 @@ public:
     void setColors(const Led::Colors& colors);
 
     bool isTicking() const;
+    // The time on show, "HH:mm:ss". Screen readers read it when they ask; a change every second is not announced.
+    QString text() const;
 
     QSize sizeHint() const override;
 

@@ -1,12 +1,15 @@
 // LED display of character cells: the countdown seconds and the phone's dialled number.
 #include "platform/VrMatrix.h"
+#include "platform/Accessible.h"
 #include "platform/SevenSegment.h"
 
+#include <QAccessible>
 #include <QPainter>
 
 TVrMatrix::TVrMatrix(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    accessibility::RegisterDrawnWidgets();
 }
 
 void TVrMatrix::setCells(int cells)
@@ -19,8 +22,10 @@ void TVrMatrix::setText(const QString& text)
 {
     if (text == text_)
         return;
+    QAccessibleTextUpdateEvent changed(this, 0, text_, text);
     text_ = text;
     update();
+    QAccessible::updateAccessibility(&changed);
 }
 
 void TVrMatrix::setAlignment(Alignment alignment)

@@ -15,7 +15,7 @@ public:
     explicit TVrMatrix(QWidget* parent = nullptr);
 
     void setCells(int cells);
-    // Kept as given; a text longer than the cells shows its first cells (left to right) or its last ones (right-justified).
+    // Kept as given, and said to screen readers as a change of the text; a text longer than the cells shows its first cells (left to right) or its last ones (right-justified).
     void setText(const QString& text);
     QString text() const { return text_; }
     void setAlignment(Alignment alignment);

@@ -1,5 +1,6 @@
 // A short star-like sparkle over one point of a parent widget, such as a ladder sum's corner.
 #include "platform/psvShine.h"
+#include "platform/Accessible.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -32,6 +33,7 @@ TpsvShine::TpsvShine(QWidget* parent, QPoint centre) : QWidget(parent), timer_(n
     hide();
     timer_->setInterval(FrameMs);
     connect(timer_, &QTimer::timeout, this, &TpsvShine::advance);
+    accessibility::RegisterDrawnWidgets();
 }
 
 void TpsvShine::setCentre(QPoint centre)

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <tuple>
+
 namespace {
 
 const std::string kWrong = "Atbilde nav izvēlēta pareizi, Jūs zaudējāt!\r\r    Vai gribāt sākt spēli no jauna?";
@@ -496,6 +499,120 @@ TEST_F(Game, TheAidsAreSpentOncePerGame)
     game.StopItemClick();
     game.NewItemClick();
     EXPECT_TRUE(game.Main.HalImageVisible && game.Main.PhoneImageVisible && game.Main.FiftyImageVisible);
+}
+
+// A picture's key is a click on the picture: nothing while the picture is hidden (between games, once its aid
+// is spent, before the first right answer for the money), otherwise what the click does.
+TEST_F(Game, APicturesKeyIsAClickOnThePictureWhileItIsShown)
+{
+    start();
+    for (int key = 1; key <= 12; ++key)
+        game.FormKeyDown(key);
+    EXPECT_EQ(host.pollShown + host.phoneShown, 0);
+    EXPECT_TRUE(host.boxes.empty());
+
+    game.PlayerName = "Ilze";
+    game.NewItemClick();
+    for (const int key : {1, 5, 6, 7, 8, 9, 10, 11, 12})
+        game.FormKeyDown(key);
+    EXPECT_TRUE(game.Main.GameRunning);
+    EXPECT_TRUE(host.boxes.empty());
+    EXPECT_EQ(host.pollShown + host.phoneShown, 0);
+    for (const AnswerLabel& answer : game.Main.Answers)
+        EXPECT_TRUE(answer.Visible);
+
+    // From the generator's first draws with answer A right, fifty-fifty hides D and B.
+    game.FormKeyDown(2);
+    game.FormKeyDown(2);
+    EXPECT_FALSE(game.Main.FiftyImageVisible);
+    EXPECT_EQ((std::array<bool, 4>{game.Main.Answers[0].Visible, game.Main.Answers[1].Visible, game.Main.Answers[2].Visible,
+                                   game.Main.Answers[3].Visible}),
+              (std::array<bool, 4>{true, false, true, false}));
+    game.FormKeyDown(4);
+    game.FormKeyDown(4);
+    EXPECT_EQ(host.pollShown, 1);
+    EXPECT_EQ(game.PollBars[1] + game.PollBars[3], 0);
+    game.FormKeyDown(3);
+    game.FormKeyDown(3);
+    EXPECT_EQ(host.phoneShown, 1);
+    EXPECT_FALSE(game.Main.L17.empty());
+    EXPECT_FALSE(game.Main.HalImageVisible || game.Main.PhoneImageVisible);
+    EXPECT_TRUE(host.boxes.empty());
+}
+
+// F5 takes what a click on the money bag takes, and only where the bag stands: not before the first right
+// answer, not in the pause after it, then the sum won, in a pause the sum just answered.
+TEST_F(Game, TheMoneysKeyTakesWhatTheBagsClickTakes)
+{
+    struct Case {
+        int level;
+        bool inPause;
+        std::int32_t taken; // 0: nothing taken
+    };
+    const Case cases[] = {{0, false, 0}, {0, true, 0}, {1, false, 100}, {3, false, 300}, {3, true, 500}};
+    start();
+    game.PlayerName = "Ilze";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.level) + (c.inPause ? " in the pause" : ""));
+        host.boxes.clear();
+        game.NewItemClick();
+        reach(c.level);
+        if (c.inPause)
+            game.FormKeyPress(rightKey());
+        host.answers = {false};
+        game.FormKeyDown(5);
+        if (c.taken == 0) {
+            EXPECT_TRUE(host.boxes.empty());
+            EXPECT_TRUE(game.Main.GameRunning);
+            host.answers.clear();
+            game.StopItemClick();
+            continue;
+        }
+        ASSERT_EQ(host.boxes.size(), 1u);
+        EXPECT_NE(host.boxes[0].text.find("Jūs izvēlējāties " + std::to_string(c.taken) + " virtuālos"), std::string::npos);
+        EXPECT_FALSE(game.Main.GameRunning);
+        game.FormKeyDown(5);
+        EXPECT_EQ(host.boxes.size(), 1u);
+    }
+}
+
+TEST(PictureKeys, EachPictureHasAFunctionKeyOfItsOwnNamedInItsHint)
+{
+    const std::tuple<ClickablePicture, int, std::string> cases[] = {
+        {ClickablePicture::FiftyImage_b, 2, "Dators dzēš divas nepareizas atbildes (F2)"},
+        {ClickablePicture::PhoneImage_b, 3, "Piezvani, un varbūt kāds pateiks pareizo atbildi (F3)"},
+        {ClickablePicture::HalImage_b, 4, "Palīdzība no skatītāju zāles (F4)"},
+        {ClickablePicture::Im, 5, "Jūs jebkurā brīdī varat paņemt naudu (F5)"},
+    };
+    for (const auto& [picture, key, hint] : cases) {
+        EXPECT_EQ(FunctionKeyOf(picture), key);
+        EXPECT_EQ(PictureOfFunctionKey(key), picture);
+        EXPECT_EQ(HintOf(picture), hint);
+    }
+    for (const int key : {0, 1, 6, 12})
+        EXPECT_EQ(PictureOfFunctionKey(key), std::nullopt) << key;
+}
+
+// The words a screen reader says after each sum follow the marks, and the sum played for is the one of the
+// question on show until the next question comes.
+TEST_F(Game, TheLaddersStateInWords)
+{
+    const auto words = [this] {
+        std::vector<std::string> shown;
+        for (int k = 1; k <= 7; ++k)
+            shown.push_back(RungStateText(game.Main.Ladder[k], game.Main.PlayedForRung() == k));
+        return shown;
+    };
+    const std::string won = "laimēta", guaranteed = "garantēta", played = "spēlē par šo summu";
+    startGame();
+    EXPECT_EQ(words(), (std::vector<std::string>{played, "", "", "", "", "", ""}));
+    reach(5);
+    game.FormKeyPress(rightKey());
+    EXPECT_EQ(words(), (std::vector<std::string>{won, won, won, won, guaranteed, played, ""}));
+    game.WaitRigthTimerTimer();
+    EXPECT_EQ(words(), (std::vector<std::string>{won, won, won, won, guaranteed, won, played}));
+    game.StopItemClick();
+    EXPECT_EQ(game.Main.PlayedForRung(), 0);
 }
 
 TEST_F(Game, TheCountdownSwitchAsStoredSelectsTheOptions)

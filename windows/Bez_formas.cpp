@@ -23,16 +23,18 @@ const char* const kCaptions[kLevelCount] = {
 
 constexpr QSize kSkySize(264, 415);
 
-// A dark blue night sky with stars, the same at every start: a fixed sequence places them.
-QPixmap NightSky()
+// A dark blue night sky with stars, the same at every start: a fixed sequence places them. Drawn at `dpr`
+// device pixels to a pixel, so that it stays sharp on a scaled screen.
+QPixmap NightSky(qreal dpr)
 {
-    QImage sky(kSkySize, QImage::Format_RGB32);
+    QImage sky(qRound(kSkySize.width() * dpr), qRound(kSkySize.height() * dpr), QImage::Format_RGB32);
+    sky.setDevicePixelRatio(dpr);
     QPainter painter(&sky);
     QLinearGradient dusk(0, 0, 0, kSkySize.height());
     dusk.setColorAt(0.0, QColor(2, 4, 24));
     dusk.setColorAt(0.7, QColor(8, 20, 70));
     dusk.setColorAt(1.0, QColor(20, 40, 110));
-    painter.fillRect(sky.rect(), dusk);
+    painter.fillRect(QRect(QPoint(0, 0), kSkySize), dusk);
 
     std::uint32_t seed = 20071;
     const auto next = [&seed](int below) {
@@ -106,7 +108,7 @@ TForm1::TForm1(const LuckyGame& game, QWidget* parent)
     move(245, 128);
 
     Image1 = new QLabel(this);
-    Image1->setPixmap(NightSky());
+    Image1->setPixmap(NightSky(devicePixelRatioF()));
     Image1->setGeometry(QRect(QPoint(0, 0), kSkySize));
     Image1->setAccessibleName(QStringLiteral("Zvaigžņotas nakts debesis"));
 

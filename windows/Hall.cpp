@@ -21,6 +21,7 @@ TZale::TZale(LuckyGame& game, QWidget* parent)
         bar->setPosition(0);
         bar->setForeColor(Qt::white);
         bar->setBackColor(palette().color(QPalette::Button));
+        bar->setAccessibleName(QStringLiteral("Atbilde ") + letters[k]);
         ProgressCyls[k] = bar;
 
         auto* label = new QLabel(letters[k], this);

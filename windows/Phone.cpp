@@ -80,6 +80,7 @@ TPhoneForm::TPhoneForm(LuckyGame& game, QWidget* parent)
     Edit1->setCells(7);
     Edit1->setAlignment(TVrMatrix::Alignment::LeftToRight);
     Edit1->setColors({QColor(0, 255, 0), QColor(0, 128, 0), Qt::black});
+    Edit1->setAccessibleName(QStringLiteral("Sastādītais numurs"));
     auto* Bevel1 = new QFrame(Panel1);
     Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
     Bevel1->setGeometry(24, 48, 137, 177);

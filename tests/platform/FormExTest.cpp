@@ -1,6 +1,7 @@
 // The form extension: scrolling title, snapping to screen edges, remembered position, topmost.
 #include "platform/FormEx.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QSettings>
 #include <QStandardPaths>
@@ -83,6 +84,9 @@ private slots:
             QVERIFY2(ex.shownTitle() == step.shown, qPrintable(QStringLiteral("step %1: '%2'").arg(n).arg(ex.shownTitle())));
             QCOMPARE(window.windowTitle(), step.shown);
         }
+        // A screen reader hears the whole title, not each step of its rotation.
+        ex.tick();
+        QCOMPARE(QAccessible::queryAccessibleInterface(&window)->text(QAccessible::Name), QStringLiteral("Velmora"));
     }
 
     void snapToScreen_data()

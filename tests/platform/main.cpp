@@ -1,6 +1,7 @@
 // Runs the platform stand-ins' test classes in one process, offscreen unless told otherwise.
 #include <QApplication>
 
+int runAccessibilityTest(int argc, char** argv);
 int runFormExTest(int argc, char** argv);
 int runHelpViewerTest(int argc, char** argv);
 int runLedAndEffectsTest(int argc, char** argv);
@@ -12,6 +13,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     int failed = 0;
+    failed += runAccessibilityTest(argc, argv);
     failed += runFormExTest(argc, argv);
     failed += runHelpViewerTest(argc, argv);
     failed += runLedAndEffectsTest(argc, argv);

@@ -6,6 +6,7 @@
 #include "platform/ProgressCyl.h"
 #include "platform/VrMatrix.h"
 #include "settings/IniFile.h"
+#include "tests/AccessibleEvents.h"
 #include "tests/FakeHost.h"
 #include "tests/windows/GameFolder.h"
 #include "windows/Hall.h"
@@ -13,6 +14,7 @@
 #include "windows/Phone.h"
 #include "windows/PhoneAdd.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -183,6 +185,73 @@ private slots:
         QCOMPARE(phone().Edit1->text(), QString());
         QTest::mouseClick(phone().Button13, Qt::LeftButton);
         QCOMPARE(host->editorShown, 2);
+    }
+
+    // What a screen reader reads and hears in a game: the pictures are buttons called by their hints, the ladder
+    // says what is won and what is played for, and the seconds, the poll's bars, the question and the friend's
+    // answer announce their changes.
+    void aScreenReaderFollowsTheGame()
+    {
+        writeBank(2);
+        IniFile::game(folder->path()).WriteString("Phone", "N1", "1234567");
+        startProgram();
+        newGame();
+        AccessibleEvents::clear();
+        const std::pair<ClickableLabel*, QString> pictures[] = {
+            {form().FiftyImage_b, QStringLiteral("Dators dzēš divas nepareizas atbildes (F2)")},
+            {form().PhoneImage_b, QStringLiteral("Piezvani, un varbūt kāds pateiks pareizo atbildi (F3)")},
+            {form().HalImage_b, QStringLiteral("Palīdzība no skatītāju zāles (F4)")},
+            {form().Im, QStringLiteral("Jūs jebkurā brīdī varat paņemt naudu (F5)")},
+        };
+        for (const auto& [picture, name] : pictures) {
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(picture);
+            QCOMPARE(iface->role(), QAccessible::Button);
+            QCOMPARE(iface->text(QAccessible::Name), name);
+        }
+
+        // The first tick shows the countdown's length once more, the second a second less.
+        const QString seconds = form().SecondsLabel->text();
+        QMetaObject::invokeMethod(form().Timer1, "timeout");
+        QMetaObject::invokeMethod(form().Timer1, "timeout");
+        const auto ticks = AccessibleEvents::of(form().SecondsLabel, QAccessible::TextUpdated);
+        QCOMPARE(ticks.size(), 1u);
+        QCOMPARE(ticks.front().removed, seconds);
+        QCOMPARE(ticks.front().inserted, form().SecondsLabel->text());
+        QCOMPARE(QAccessible::queryAccessibleInterface(form().SecondsLabel)->text(QAccessible::Value), form().SecondsLabel->text());
+
+        // The first poll of a program, for right answer B.
+        QTest::keyClick(&form(), Qt::Key_F4);
+        program->Zale->show();
+        const int votes[4] = {19, 43, 26, 12};
+        for (std::size_t k = 0; k < 4; ++k) {
+            const auto changes = AccessibleEvents::of(program->Zale->ProgressCyls[k], QAccessible::ValueChanged);
+            QCOMPARE(changes.size(), 1u);
+            QCOMPARE(changes.front().value.toInt(), votes[k]);
+        }
+
+        QTest::keyClick(&form(), 'b');
+        QMetaObject::invokeMethod(form().WaitRigthTimer, "timeout");
+        QCOMPARE(AccessibleEvents::of(form().QuestLabel, QAccessible::NameChanged).size(), 1u);
+        QCOMPARE(QAccessible::queryAccessibleInterface(form().QuestLabel)->text(QAccessible::Name), QStringLiteral("Question 1"));
+        const std::pair<std::size_t, QString> rungs[] = {
+            {0, QStringLiteral("laimēta")}, {1, QStringLiteral("spēlē par šo summu")}, {4, QStringLiteral("Naudas summa ko turpinot spēli nav iespējams zaudēt")}};
+        for (const auto& [rung, state] : rungs)
+            QCOMPARE(QAccessible::queryAccessibleInterface(form().LadderLabels[rung])->text(QAccessible::Description), state);
+        QCOMPARE(QAccessible::queryAccessibleInterface(form().LadderLabels[0])->text(QAccessible::Name), QStringLiteral("100"));
+
+        QTest::keyClick(&form(), Qt::Key_F3);
+        phone().show();
+        dial(QStringLiteral("1234567"));
+        QCOMPARE(AccessibleEvents::of(phone().Label13, QAccessible::NameChanged).size(), 1u);
+        QVERIFY(QAccessible::queryAccessibleInterface(phone().Label13)->text(QAccessible::Name).contains(QStringLiteral("Label1")));
+
+        // A redrawing that changes nothing tells a screen reader nothing.
+        AccessibleEvents::clear();
+        form().refresh();
+        for (QWidget* shown : {static_cast<QWidget*>(form().QuestLabel), static_cast<QWidget*>(form().SecondsLabel),
+                               static_cast<QWidget*>(form().LadderLabels[0]), static_cast<QWidget*>(form().LadderLabels[1])})
+            for (const QAccessible::Event type : {QAccessible::NameChanged, QAccessible::DescriptionChanged, QAccessible::TextUpdated})
+                QVERIFY(AccessibleEvents::of(shown, type).empty());
     }
 
     // A change made in the editor shows in the open phone window, reaches Game.ini when the phone window

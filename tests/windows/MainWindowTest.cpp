@@ -1,5 +1,6 @@
 // The main window played through its widgets and the real message boxes: clicks, keys, timers driven by hand,
 // and the files the program leaves.
+#include "app/BuiltInPictures.h"
 #include "app/DesktopHost.h"
 #include "app/LuckUnit.h"
 #include "app/Program.h"
@@ -8,10 +9,12 @@
 #include "settings/IniFile.h"
 #include "tests/windows/GameFolder.h"
 #include "tests/windows/Modal.h"
+#include "windows/Hall.h"
 #include "windows/Pasw.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -196,6 +199,70 @@ private slots:
         QCOMPARE(state().Level, 0);
         QVERIFY(!form().Im->isVisible());
         QCOMPARE(IniFile::game().ReadInteger("User", "Punkti1", 0), 300);
+    }
+
+    // A game without the mouse: fifty-fifty and the poll by their keys, then the money taken by its key.
+    void aGamePlayedByKeysAlone()
+    {
+        QVERIFY(startProgram());
+        newGameByKeys();
+        QCOMPARE(form().Im->toolTip(), QStringLiteral("Jūs jebkurā brīdī varat paņemt naudu (F5)"));
+        QTest::keyClick(&form(), Qt::Key_F5);
+        QVERIFY(state().GameRunning);
+
+        QTest::keyClick(&form(), Qt::Key_F2);
+        QVERIFY(form().FiftyImage_b->isHidden());
+        int shown = 0;
+        for (const ClickableLabel* answer : form().AnswLabels)
+            shown += !answer->isHidden();
+        QCOMPARE(shown, 2);
+        QTest::keyClick(&form(), Qt::Key_F4);
+        QVERIFY(form().HalImage_b->isHidden());
+        QVERIFY(program->Zale->isVisible());
+        QTest::keyClick(program->Zale.get(), Qt::Key_Return);
+        QVERIFY(!program->Zale->isVisible());
+        QApplication::setActiveWindow(&form());
+
+        while (state().Level < 3) {
+            QTest::keyClick(&form(), static_cast<char>('1' + rightAnswer() - 1));
+            pauseEnds();
+        }
+        QString taken;
+        whenShown<QMessageBox>(this, [&taken](QMessageBox& box) {
+            taken = box.text();
+            QTest::keyClick(&box, Qt::Key_Return);
+        });
+        QTest::keyClick(&form(), Qt::Key_F5);
+        QVERIFY(taken.contains(QStringLiteral("Jūs izvēlējāties 300 virtuālos santīmus")));
+        QCOMPARE(IniFile::game().ReadInteger("User", "Punkti1", 0), 300);
+        QVERIFY(state().GameRunning);
+        QCOMPARE(state().Level, 0);
+        QVERIFY(!form().FiftyImage_b->isHidden());
+    }
+
+    // On a screen of two device pixels to a pixel the program's own pictures are drawn anew at that resolution,
+    // also from the files it wrote back of them; a player's picture stays as its file has it.
+    void picturesAreDrawnAtTheScreensResolution()
+    {
+        QImage own(40, 30, QImage::Format_RGB32);
+        own.fill(Qt::red);
+        QByteArray players;
+        QBuffer buffer(&players);
+        buffer.open(QIODevice::WriteOnly);
+        QVERIFY(own.save(&buffer, "BMP"));
+        for (const PictureId id : {PictureId::Backdrop, PictureId::FiftyFifty, PictureId::Phone, PictureId::Audience}) {
+            const QSize size = pictures::Shown(id, {}).size();
+            for (const std::string& bytes : {std::string(), pictures::AsBitmap(id, {}).value_or("")}) {
+                const QImage image = pictures::Shown(id, bytes, 2);
+                QCOMPARE(image.devicePixelRatio(), 2.0);
+                QCOMPARE(image.size(), size * 2);
+            }
+            const QImage image = pictures::Shown(id, players.toStdString(), 2);
+            QCOMPARE(image.size(), QSize(40, 30));
+        }
+        const QImage bag = pictures::MoneyBag(1.5);
+        QCOMPARE(bag.devicePixelRatio(), 1.5);
+        QCOMPARE(bag.size(), QSize(38, 38));
     }
 
     void closingAsksDuringAGameAndSavesWhenIdle()

@@ -1,0 +1,27 @@
+// Records the accessibility events the program sends, as a screen reader's bridge receives them. Qt hands every
+// event to its bridges whether or not a screen reader has switched accessibility on, so the record works on
+// the offscreen platform too, where no update handler is ever called.
+#pragma once
+
+#include <QAccessible>
+#include <QPointer>
+#include <QString>
+#include <QVariant>
+
+#include <vector>
+
+namespace AccessibleEvents {
+
+struct Event {
+    QPointer<QObject> object;
+    QAccessible::Event type;
+    QVariant value;   // of a value change
+    QString removed;  // of a text update
+    QString inserted; // of a text update
+};
+
+void clear();
+// The events of this kind from `object` since the last clear, oldest first.
+std::vector<Event> of(const QObject* object, QAccessible::Event type);
+
+} // namespace AccessibleEvents

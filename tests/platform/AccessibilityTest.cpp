@@ -1,0 +1,179 @@
+// What a screen reader reads of the drawn widgets, and the events that tell it of a change.
+#include "platform/Labels.h"
+#include "platform/ProgressCyl.h"
+#include "platform/VrClock.h"
+#include "platform/VrMatrix.h"
+#include "platform/psvShine.h"
+#include "tests/AccessibleEvents.h"
+
+#include <QAccessible>
+#include <QPixmap>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+enum class Drawn { Matrix, Clock, Cylinder, Sparkle, Picture, Answer, Embossed };
+
+std::unique_ptr<QWidget> Make(Drawn kind, QWidget* stage)
+{
+    switch (kind) {
+    case Drawn::Matrix: {
+        auto matrix = std::make_unique<TVrMatrix>(stage);
+        matrix->setAccessibleName(QStringLiteral("Atlikušās sekundes"));
+        matrix->setText(QStringLiteral("45"));
+        return matrix;
+    }
+    case Drawn::Clock: {
+        auto clock = std::make_unique<TVrClock>(stage);
+        clock->setAccessibleName(QStringLiteral("Pulkstenis"));
+        return clock;
+    }
+    case Drawn::Cylinder: {
+        auto bar = std::make_unique<TProgressCyl>(stage);
+        bar->setAccessibleName(QStringLiteral("Atbilde A"));
+        bar->setPosition(52);
+        return bar;
+    }
+    case Drawn::Sparkle: {
+        auto shine = std::make_unique<TpsvShine>(stage, QPoint(10, 10));
+        shine->start();
+        return shine;
+    }
+    case Drawn::Picture: {
+        auto picture = std::make_unique<ClickableLabel>(stage);
+        QPixmap pixmap(25, 25);
+        pixmap.fill(Qt::yellow);
+        picture->setPixmap(pixmap);
+        picture->setToolTip(QStringLiteral("Jūs jebkurā brīdī varat paņemt naudu (F5)"));
+        picture->setShortcut(QKeySequence(Qt::Key_F5));
+        return picture;
+    }
+    case Drawn::Answer: {
+        auto answer = std::make_unique<ClickableLabel>(QStringLiteral("A: Rīga"), stage);
+        answer->setToolTip(QStringLiteral("Viena atbilde ir pareiza"));
+        return answer;
+    }
+    case Drawn::Embossed: break;
+    }
+    auto caption = std::make_unique<EmbossedLabel>(QStringLiteral("Laiks pārdomām:"), stage);
+    caption->setEnabled(false);
+    return caption;
+}
+
+} // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { AccessibleEvents::clear(); }
+
+    void eachDrawnWidgetHasARoleANameAndAValue_data()
+    {
+        QTest::addColumn<Drawn>("kind");
+        QTest::addColumn<QAccessible::Role>("role");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("description");
+        QTest::addColumn<QString>("value"); // a pattern
+        QTest::newRow("LED display") << Drawn::Matrix << QAccessible::StaticText << QStringLiteral("Atlikušās sekundes")
+                                     << QString() << QStringLiteral("45");
+        QTest::newRow("LED clock") << Drawn::Clock << QAccessible::Clock << QStringLiteral("Pulkstenis") << QString()
+                                   << QStringLiteral("\\d\\d:\\d\\d:\\d\\d");
+        QTest::newRow("cylinder") << Drawn::Cylinder << QAccessible::ProgressBar << QStringLiteral("Atbilde A") << QString()
+                                  << QStringLiteral("52");
+        QTest::newRow("sparkle") << Drawn::Sparkle << QAccessible::NoRole << QString() << QString() << QString();
+        QTest::newRow("picture") << Drawn::Picture << QAccessible::Button
+                                 << QStringLiteral("Jūs jebkurā brīdī varat paņemt naudu (F5)") << QString() << QString();
+        QTest::newRow("answer") << Drawn::Answer << QAccessible::Button << QStringLiteral("A: Rīga")
+                                << QStringLiteral("Viena atbilde ir pareiza") << QString();
+        QTest::newRow("greyed caption") << Drawn::Embossed << QAccessible::StaticText << QStringLiteral("Laiks pārdomām:")
+                                        << QString() << QString();
+    }
+    void eachDrawnWidgetHasARoleANameAndAValue()
+    {
+        QFETCH(Drawn, kind);
+        QFETCH(QAccessible::Role, role);
+        QFETCH(QString, name);
+        QFETCH(QString, description);
+        QFETCH(QString, value);
+        QWidget stage;
+        const std::unique_ptr<QWidget> widget = Make(kind, &stage);
+        stage.show();
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget.get());
+        QVERIFY(iface);
+        QCOMPARE(iface->role(), role);
+        QCOMPARE(iface->text(QAccessible::Name), name);
+        QCOMPARE(iface->text(QAccessible::Description), description);
+        QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(value)).match(iface->text(QAccessible::Value)).hasMatch(),
+                 qPrintable(iface->text(QAccessible::Value)));
+        if (QAccessibleTextInterface* text = iface->textInterface())
+            QCOMPARE(text->text(0, text->characterCount()), iface->text(QAccessible::Value));
+        QCOMPARE(iface->state().invisible, kind == Drawn::Sparkle);
+    }
+
+    void theCylindersValueRunsFromMinToMax()
+    {
+        TProgressCyl bar;
+        bar.setPosition(52);
+        QAccessibleValueInterface* value = QAccessible::queryAccessibleInterface(&bar)->valueInterface();
+        QVERIFY(value);
+        QCOMPARE(value->currentValue().toInt(), 52);
+        QCOMPARE(value->minimumValue().toInt(), 0);
+        QCOMPARE(value->maximumValue().toInt(), 100);
+    }
+
+    // Each new text of the display is one change event with the old and the new text; the same text is none.
+    void theDisplaySaysEachNewText()
+    {
+        TVrMatrix matrix;
+        matrix.setText(QStringLiteral("45"));
+        matrix.setText(QStringLiteral("44"));
+        matrix.setText(QStringLiteral("44"));
+        const auto seen = AccessibleEvents::of(&matrix, QAccessible::TextUpdated);
+        QCOMPARE(seen.size(), 2u);
+        QCOMPARE(seen.back().removed, QStringLiteral("45"));
+        QCOMPARE(seen.back().inserted, QStringLiteral("44"));
+    }
+
+    // Each new position of a bar is one value event with the position shown, kept within the range.
+    void theCylinderSaysEachNewValue()
+    {
+        TProgressCyl bar;
+        bar.setPosition(52);
+        bar.setPosition(52);
+        bar.setPosition(130);
+        const auto seen = AccessibleEvents::of(&bar, QAccessible::ValueChanged);
+        QCOMPARE(seen.size(), 2u);
+        QCOMPARE(seen.front().value.toInt(), 52);
+        QCOMPARE(seen.back().value.toInt(), 100);
+    }
+
+    // A screen reader presses a clickable label as a button, and hears the key that does the same.
+    void aClickableLabelIsPressedAsAButton()
+    {
+        QWidget stage;
+        auto picture = Make(Drawn::Picture, &stage);
+        auto* label = static_cast<ClickableLabel*>(picture.get());
+        int clicks = 0;
+        connect(label, &ClickableLabel::clicked, this, [&clicks] { ++clicks; });
+        QAccessibleActionInterface* actions = QAccessible::queryAccessibleInterface(label)->actionInterface();
+        QVERIFY(actions);
+        QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        QCOMPARE(actions->keyBindingsForAction(QAccessibleActionInterface::pressAction()), QStringList(QStringLiteral("F5")));
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(clicks, 0); // hidden: nothing to press
+        stage.show();
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(clicks, 1);
+    }
+};
+
+int runAccessibilityTest(int argc, char** argv)
+{
+    AccessibilityTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "AccessibilityTest.moc"
