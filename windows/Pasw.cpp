@@ -17,6 +17,7 @@ TPasword::TPasword(LuckyGame& game, std::function<void()> gameStarted, QWidget* 
 
     Edit1 = new QLineEdit(this);
     Edit1->setGeometry(80, 24, 145, 21);
+    Edit1->setAccessibleName(QStringLiteral("Jūsu vārds"));
     Button1 = new QPushButton(this);
     connect(Edit1, &QLineEdit::textChanged, this, [this](const QString& text) { game_.PlayerName = text.toStdString(); });
     connect(Button1, &QPushButton::clicked, this, [this] {

@@ -41,10 +41,12 @@ TPAdd::TPAdd(LuckyGame& game, std::function<void()> catalogueChanged, QWidget* p
 
     Memo1 = new QLineEdit(Panel1);
     Memo1->setGeometry(128, 56, 161, 25);
+    Memo1->setAccessibleName(QStringLiteral("Vārds Uzvārds"));
     Memo1->setFont(pixelFont("MS Sans Serif", 11, true));
 
     MaskEdit1 = new QLineEdit(Panel1);
     MaskEdit1->setGeometry(168, 88, 76, 21);
+    MaskEdit1->setAccessibleName(QStringLiteral("Tālruņa numurs"));
     MaskEdit1->setFont(pixelFont("MS Sans Serif", 11, true));
     MaskEdit1->setInputMask(QStringLiteral("9999999;_"));
 
@@ -65,6 +67,7 @@ TPAdd::TPAdd(LuckyGame& game, std::function<void()> catalogueChanged, QWidget* p
 
     CBox1 = new QComboBox(this);
     CBox1->setGeometry(144, 32, 145, 22);
+    CBox1->setAccessibleName(QStringLiteral("Kuru nomainīt"));
     CBox1->setEditable(true);
     CBox1->setInsertPolicy(QComboBox::NoInsert);
     CBox1->setMaxVisibleItems(8);
