@@ -129,7 +129,6 @@ TLuckyForm::TLuckyForm(LuckyGame& game, QWidget* parent) : QMainWindow(parent), 
     VrClock1->setGeometry(536, 0, 84, 25);
     VrClock1->setTransparent(true);
     VrClock1->setColors({QColor(0, 255, 0), QColor(0, 0, 128), Qt::black});
-    VrClock1->setAccessibleName(QStringLiteral("Pulkstenis"));
 
     connect(FiftyImage_b, &ClickableLabel::clicked, this, [this] { handle([this] { game_.FiftyImage_bClick(); }); });
     connect(PhoneImage_b, &ClickableLabel::clicked, this, [this] { handle([this] { game_.PhoneImage_bClick(); }); });

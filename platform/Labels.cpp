@@ -5,6 +5,58 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+namespace {
+
+// A label that takes a click is a button: named by its text, or by its hint where it shows a picture.
+class ButtonLabelAccessible : public QAccessibleWidget {
+public:
+    explicit ButtonLabelAccessible(ClickableLabel* label) : QAccessibleWidget(label, QAccessible::Button) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        const ClickableLabel* l = label();
+        switch (t) {
+        case QAccessible::Name:
+            if (!l->accessibleName().isEmpty())
+                return l->accessibleName();
+            return l->text().isEmpty() ? l->toolTip() : l->text();
+        case QAccessible::Description:
+            if (!l->accessibleDescription().isEmpty())
+                return l->accessibleDescription();
+            return text(QAccessible::Name) == l->toolTip() ? QString() : l->toolTip();
+        case QAccessible::Accelerator:
+            return l->shortcut().toString(QKeySequence::NativeText);
+        default:
+            return QAccessibleWidget::text(t);
+        }
+    }
+    QStringList actionNames() const override { return QStringList(pressAction()) + QAccessibleWidget::actionNames(); }
+    void doAction(const QString& action) override
+    {
+        auto* l = static_cast<ClickableLabel*>(widget());
+        if (action == pressAction() && l->isVisible() && l->isEnabled())
+            emit l->clicked();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+    QStringList keyBindingsForAction(const QString& action) const override
+    {
+        if (action == pressAction() && !label()->shortcut().isEmpty())
+            return {label()->shortcut().toString(QKeySequence::NativeText)};
+        return QAccessibleWidget::keyBindingsForAction(action);
+    }
+
+private:
+    const ClickableLabel* label() const { return static_cast<const ClickableLabel*>(widget()); }
+};
+
+} // namespace
+
+QAccessibleInterface* ClickableLabel::accessibleInterface(ClickableLabel* label)
+{
+    return new ButtonLabelAccessible(label);
+}
+
 ClickableLabel::ClickableLabel(const QString& text, QWidget* parent) : QLabel(text, parent)
 {
     accessibility::RegisterDrawnWidgets();

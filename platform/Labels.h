@@ -4,12 +4,17 @@
 #include <QKeySequence>
 #include <QLabel>
 
+class QAccessibleInterface;
+
 // To screen readers a button, named by its text or, where it shows a picture, by its hint.
 class ClickableLabel : public QLabel {
     Q_OBJECT
 public:
     explicit ClickableLabel(QWidget* parent = nullptr) : ClickableLabel(QString(), parent) {}
     explicit ClickableLabel(const QString& text, QWidget* parent = nullptr);
+
+    // How screen readers read it: a button, pressed as a click, with the key that does the same.
+    static QAccessibleInterface* accessibleInterface(ClickableLabel* label);
 
     // The key that does what a click does, told to screen readers; the window handles the key itself.
     void setShortcut(const QKeySequence& key) { shortcut_ = key; }

@@ -24,7 +24,37 @@ QLinearGradient roundShade(const QColor& c, qreal left, qreal right, int dim = 1
     return g;
 }
 
+class CylinderAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+public:
+    explicit CylinderAccessible(TProgressCyl* bar) : QAccessibleWidget(bar, QAccessible::ProgressBar) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Value ? QString::number(bar()->position()) : QAccessibleWidget::text(t);
+    }
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    QVariant currentValue() const override { return bar()->position(); }
+    void setCurrentValue(const QVariant&) override {}
+    QVariant maximumValue() const override { return bar()->maximum(); }
+    QVariant minimumValue() const override { return bar()->minimum(); }
+    QVariant minimumStepSize() const override { return 0; }
+
+private:
+    const TProgressCyl* bar() const { return static_cast<const TProgressCyl*>(widget()); }
+};
+
 } // namespace
+
+QAccessibleInterface* TProgressCyl::accessibleInterface(TProgressCyl* bar)
+{
+    return new CylinderAccessible(bar);
+}
 
 TProgressCyl::TProgressCyl(QWidget* parent) : QWidget(parent), back_(palette().color(QPalette::Button))
 {

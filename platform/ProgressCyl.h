@@ -4,10 +4,15 @@
 #include <QColor>
 #include <QWidget>
 
+class QAccessibleInterface;
+
 class TProgressCyl : public QWidget {
     Q_OBJECT
 public:
     explicit TProgressCyl(QWidget* parent = nullptr);
+
+    // How screen readers read it: a progress bar with its position as value, within its range.
+    static QAccessibleInterface* accessibleInterface(TProgressCyl* bar);
 
     // Position is kept within the range; a narrowed range pulls it in. A new position is said to screen readers.
     void setRange(int min, int max);

@@ -6,11 +6,31 @@
 #include <QPainter>
 #include <QTimer>
 
+namespace {
+
+class ClockAccessible : public accessibility::ShownTextAccessible {
+public:
+    explicit ClockAccessible(TVrClock* clock) : accessibility::ShownTextAccessible(clock, QAccessible::Clock) {}
+
+protected:
+    QString shown() const override { return static_cast<const TVrClock*>(widget())->text(); }
+};
+
+} // namespace
+
+QAccessibleInterface* TVrClock::accessibleInterface(TVrClock* clock)
+{
+    return new ClockAccessible(clock);
+}
+
 TVrClock::TVrClock(QWidget* parent) : QWidget(parent), timer_(new QTimer(this)), time_(QTime::currentTime())
 {
     timer_->setSingleShot(true);
     timer_->setTimerType(Qt::PreciseTimer);
     connect(timer_, &QTimer::timeout, this, &TVrClock::tick);
+    // Screen readers read the time as its value when asked; it announces no change, or it would speak every
+    // second.
+    setAccessibleName(QStringLiteral("Pulkstenis"));
     accessibility::RegisterDrawnWidgets();
 }
 

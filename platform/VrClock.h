@@ -6,13 +6,16 @@
 #include <QColor>
 #include <QTime>
 #include <QWidget>
-
+class QAccessibleInterface;
 class QTimer;
 
 class TVrClock : public QWidget {
     Q_OBJECT
 public:
     explicit TVrClock(QWidget* parent = nullptr);
+
+    // How screen readers read it: a clock whose value is the time on show.
+    static QAccessibleInterface* accessibleInterface(TVrClock* clock);
 
     // Transparent: only the segments are drawn, the parent's picture shows between them.
     void setTransparent(bool on);

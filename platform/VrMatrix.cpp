@@ -6,6 +6,23 @@
 #include <QAccessible>
 #include <QPainter>
 
+namespace {
+
+class MatrixAccessible : public accessibility::ShownTextAccessible {
+public:
+    explicit MatrixAccessible(TVrMatrix* matrix) : accessibility::ShownTextAccessible(matrix, QAccessible::StaticText) {}
+
+protected:
+    QString shown() const override { return static_cast<const TVrMatrix*>(widget())->text(); }
+};
+
+} // namespace
+
+QAccessibleInterface* TVrMatrix::accessibleInterface(TVrMatrix* matrix)
+{
+    return new MatrixAccessible(matrix);
+}
+
 TVrMatrix::TVrMatrix(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);

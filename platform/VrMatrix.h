@@ -7,10 +7,15 @@
 #include <QString>
 #include <QWidget>
 
+class QAccessibleInterface;
+
 class TVrMatrix : public QWidget {
     Q_OBJECT
 public:
     enum class Alignment { LeftToRight, RightJustified };
+
+    // How screen readers read it: static text whose value is the text on show, read also character by character.
+    static QAccessibleInterface* accessibleInterface(TVrMatrix* matrix);
 
     explicit TVrMatrix(QWidget* parent = nullptr);
 

@@ -2,6 +2,7 @@
 #include "platform/psvShine.h"
 #include "platform/Accessible.h"
 
+#include <QAccessibleWidget>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -23,7 +24,25 @@ QPainterPath star(qreal rx, qreal ry, qreal waist)
     return path;
 }
 
+class ShineAccessible : public QAccessibleWidget {
+public:
+    explicit ShineAccessible(TpsvShine* shine) : QAccessibleWidget(shine, QAccessible::NoRole) {}
+
+    QString text(QAccessible::Text) const override { return {}; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.invisible = true;
+        return s;
+    }
+};
+
 } // namespace
+
+QAccessibleInterface* TpsvShine::accessibleInterface(TpsvShine* shine)
+{
+    return new ShineAccessible(shine);
+}
 
 TpsvShine::TpsvShine(QWidget* parent, QPoint centre) : QWidget(parent), timer_(new QTimer(this))
 {

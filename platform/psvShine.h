@@ -4,6 +4,7 @@
 #include <QPoint>
 #include <QWidget>
 
+class QAccessibleInterface;
 class QTimer;
 
 class TpsvShine : public QWidget {
@@ -16,6 +17,10 @@ public:
     TpsvShine(QWidget* parent, QPoint centre = {});
 
     void setCentre(QPoint centre);
+
+    // How screen readers see it: a passing ornament beside the ladder, which says in words what it marks, so
+    // they skip it (no role, no text, never visible).
+    static QAccessibleInterface* accessibleInterface(TpsvShine* shine);
 
     // Ignored while a sparkle is running.
     void start();

@@ -150,6 +150,20 @@ private slots:
         QCOMPARE(seen.back().value.toInt(), 100);
     }
 
+    // A greyed caption is read by its text and heard as unavailable when it turns grey or back, as any label;
+    // a repeated state says nothing.
+    void aGreyedCaptionSaysItsState()
+    {
+        EmbossedLabel caption(QStringLiteral("Laiks pārdomām:"));
+        caption.setEnabled(false);
+        caption.setEnabled(false);
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&caption);
+        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Laiks pārdomām:"));
+        QVERIFY(iface->state().disabled);
+        caption.setEnabled(true);
+        QCOMPARE(AccessibleEvents::of(&caption, QAccessible::StateChanged).size(), 2u);
+    }
+
     // A screen reader presses a clickable label as a button, and hears the key that does the same.
     void aClickableLabelIsPressedAsAButton()
     {
