@@ -12,14 +12,20 @@ namespace {
 
 constexpr QSize kIconSize(60, 40);
 
+// A picture of `size` logical pixels drawn at `dpr` device pixels to each, filled with `ground`.
+QImage Canvas(QSize size, qreal dpr, QImage::Format format, const QColor& ground)
+{
+    QImage image(qRound(size.width() * dpr), qRound(size.height() * dpr), format);
+    image.setDevicePixelRatio(dpr);
+    image.fill(ground);
+    return image;
+}
+
 // A bitmap keeps no transparency: the aid pictures are drawn with the colour of their lower-left pixel left
 // out, so the icons' corners are black.
 QImage Blank(QSize size, qreal dpr)
 {
-    QImage image(qRound(size.width() * dpr), qRound(size.height() * dpr), QImage::Format_RGB32);
-    image.setDevicePixelRatio(dpr);
-    image.fill(Qt::black);
-    return image;
+    return Canvas(size, dpr, QImage::Format_RGB32, Qt::black);
 }
 
 // An aid icon: `draw` paints its sign on the common ground, a dark blue oval with a golden rim like a studio
@@ -146,9 +152,7 @@ QImage AudienceIcon(qreal dpr)
 
 QImage MoneyBag(qreal dpr)
 {
-    QImage image(qRound(25 * dpr), qRound(25 * dpr), QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(dpr);
-    image.fill(Qt::transparent);
+    QImage image = Canvas(QSize(25, 25), dpr, QImage::Format_ARGB32_Premultiplied, Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     QRadialGradient cloth(10, 14, 14);

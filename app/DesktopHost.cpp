@@ -8,6 +8,7 @@
 #include "platform/HelpViewer.h"
 #include "platform/Look.h"
 #include "platform/MessageBoxes.h"
+#include "settings/AtomicFile.h"
 #include "windows/AbtUnit.h"
 #include "windows/Bez_formas.h"
 #include "windows/Hall.h"
@@ -166,7 +167,7 @@ void DesktopHost::OpenHelpTopic(int topic)
     const std::filesystem::path folder = FindHelpFolder(game, shippedHelp_);
     if (folder.empty())
         return;
-    const QDir help(QString::fromStdString(folder.string()));
+    const QDir help(qs(files::utf8FromPath(folder)));
     const auto url = [&help](const std::string& place) {
         const std::size_t hash = place.find('#');
         QUrl page = QUrl::fromLocalFile(help.absoluteFilePath(QString::fromStdString(place.substr(0, hash))));

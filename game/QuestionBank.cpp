@@ -285,7 +285,7 @@ void QuestionBank::AppendQuestionBlock(int level, const QuestionBlock& block) co
         path = folder_ / QuestionFilePath(level);
     const std::optional<std::string> bytes = files::readBytes(path);
     if (!bytes)
-        throw files::FileError("File not found\r" + path.string());
+        throw files::FileError("File not found\r" + files::utf8FromPath(path));
 
     const std::string_view old = *bytes;
     const std::string_view kept = UpToEndOfFileMark(old);

@@ -74,15 +74,15 @@ std::optional<std::string> readBytes(const fs::path& path)
     if (!fs::exists(status))
         return std::nullopt;
     if (fs::is_directory(status))
-        throw FileError("\"" + path.string() + "\" is a folder, not a file");
+        throw FileError("\"" + utf8FromPath(path) + "\" is a folder, not a file");
     std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in)
-        throw FileError("Cannot read \"" + path.string() + "\"");
+        throw FileError("Cannot read \"" + utf8FromPath(path) + "\"");
     const std::streamoff size = in.tellg();
     std::string bytes(size > 0 ? static_cast<std::size_t>(size) : 0, '\0');
     in.seekg(0);
     if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size())))
-        throw FileError("Cannot read \"" + path.string() + "\"");
+        throw FileError("Cannot read \"" + utf8FromPath(path) + "\"");
     return bytes;
 }
 
@@ -103,7 +103,7 @@ void writeBytesAtomically(const fs::path& path, const std::string& bytes)
 
 void writePiecesAtomically(const fs::path& path, const std::vector<std::string_view>& pieces)
 {
-    const auto fail = [&] { return FileError("Unable to write to " + path.string()); };
+    const auto fail = [&] { return FileError("Unable to write to " + utf8FromPath(path)); };
     std::error_code ec;
     if (fs::is_directory(path, ec))
         throw fail();

@@ -237,7 +237,7 @@ IniFile IniFile::game(const fs::path& where)
 
     std::optional<std::string> found;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
+        const std::string name = files::utf8FromPath(it->path().filename());
         const bool same = std::ranges::equal(name, kName, [](char a, char b) {
             return (a >= 'A' && a <= 'Z' ? a + 0x20 : a) == (b >= 'A' && b <= 'Z' ? b + 0x20 : b);
         });
@@ -313,7 +313,7 @@ std::optional<std::string> IniFile::currentBytes() const
 
 files::FileError IniFile::refused() const
 {
-    return files::FileError("Unable to write to " + path_.string());
+    return files::FileError("Unable to write to " + files::utf8FromPath(path_));
 }
 
 void IniFile::Batch(const std::function<void(IniFile&)>& writes)
