@@ -7,6 +7,8 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+namespace velmora {
+
 namespace pictures {
 namespace {
 
@@ -219,3 +221,5 @@ std::optional<std::string> AsBitmap(PictureId id, const std::string& bytes)
 }
 
 } // namespace pictures
+
+} // namespace velmora

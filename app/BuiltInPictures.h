@@ -1,12 +1,14 @@
 // Pictures the program draws itself: the stand-ins for missing picture files and the take-the-money picture.
 #pragma once
 
-#include "game/Pictures.h"
+#include "game/PictureSet.h"
 
 #include <QImage>
 
 #include <optional>
 #include <string>
+
+namespace velmora {
 
 namespace pictures {
 
@@ -27,3 +29,5 @@ QImage Shown(PictureId id, const std::string& bytes, qreal dpr = 1);
 std::optional<std::string> AsBitmap(PictureId id, const std::string& bytes);
 
 } // namespace pictures
+
+} // namespace velmora

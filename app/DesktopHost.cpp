@@ -2,22 +2,22 @@
 #include "app/DesktopHost.h"
 
 #include "app/BuiltInPictures.h"
-#include "app/LuckUnit.h"
+#include "app/MainWindow.h"
 #include "app/Program.h"
 #include "game/Help.h"
 #include "platform/HelpViewer.h"
 #include "platform/Look.h"
-#include "platform/MessageBoxes.h"
+#include "platform/MessageBox.h"
 #include "settings/AtomicFile.h"
-#include "windows/AbtUnit.h"
-#include "windows/Bez_formas.h"
-#include "windows/Hall.h"
-#include "windows/Pasw.h"
-#include "windows/Phone.h"
-#include "windows/PhoneAdd.h"
-#include "windows/Prog.h"
-#include "windows/Rezult.h"
-#include "windows/Unit2a.h"
+#include "windows/AboutWindow.h"
+#include "windows/QuestionCountWindow.h"
+#include "windows/PollWindow.h"
+#include "windows/NamePrompt.h"
+#include "windows/PhoneWindow.h"
+#include "windows/PhoneBookEditor.h"
+#include "windows/AddQuestionWindow.h"
+#include "windows/ResultsWindow.h"
+#include "windows/OptionsWindow.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -27,6 +27,8 @@
 
 #include <filesystem>
 #include <utility>
+
+namespace velmora {
 
 namespace {
 
@@ -164,7 +166,7 @@ void DesktopHost::OpenHelpTopic(int topic)
     std::error_code ec;
     const std::filesystem::path game = program_ && !program_->Game.Folder().empty() ? program_->Game.Folder()
                                                                                     : std::filesystem::current_path(ec);
-    const std::filesystem::path folder = FindHelpFolder(game, shippedHelp_);
+    const std::filesystem::path folder = findHelpFolder(game, shippedHelp_);
     if (folder.empty())
         return;
     const QDir help(qs(files::utf8FromPath(folder)));
@@ -178,7 +180,7 @@ void DesktopHost::OpenHelpTopic(int topic)
     if (!help_)
         help_ = new HelpViewer;
     QWidget* owner = QApplication::activeModalWidget();
-    help_->showPlace(url(kHelpContentsPage), url(HelpPlace(topic)), owner ? owner : mainWindow());
+    help_->showPlace(url(kHelpContentsPage), url(helpPlace(topic)), owner ? owner : mainWindow());
 }
 
 void DesktopHost::OpenAddress(const std::string& address)
@@ -195,3 +197,5 @@ void DesktopHost::ShowAboutWindow()
     program_->LuckyForm->activateWindow();
 }
 void DesktopHost::ShowResultsWindow() { ShowAside(program_ ? program_->Rezultati.get() : nullptr); }
+
+} // namespace velmora

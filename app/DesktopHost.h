@@ -12,6 +12,8 @@ class HelpViewer;
 class Program;
 class QWidget;
 
+namespace velmora {
+
 class DesktopHost : public GameHost {
 public:
     // `shippedHelp` is the help installed with the program, shown when the game folder has none of its own.
@@ -52,3 +54,5 @@ private:
     // Owned by the window it stands in front of, or by this host while it has none.
     QPointer<HelpViewer> help_;
 };
+
+} // namespace velmora

@@ -8,6 +8,8 @@
 
 #include <cstdio>
 
+using namespace velmora;
+
 int main(int argc, char* argv[])
 {
     // The icon is drawn into an image; only its letter needs the fonts, which want an application but no display.
@@ -24,7 +26,7 @@ int main(int argc, char* argv[])
         const int size = args[k].toInt(&number);
         const QString apps = QStringLiteral("%1/%2x%2/apps").arg(args[1]).arg(size);
         const QString file = QStringLiteral("%1/%2.png").arg(apps, args[2]);
-        if (!number || size <= 0 || !QDir().mkpath(apps) || !ProgramIconImage(size).save(file, "PNG")) {
+        if (!number || size <= 0 || !QDir().mkpath(apps) || !programIconImage(size).save(file, "PNG")) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
             return 1;
         }

@@ -1,21 +1,23 @@
 // Starting the game and creating the ten windows in their order.
 #include "app/Program.h"
 
-#include "app/LuckUnit.h"
+#include "app/MainWindow.h"
 #include "platform/ProgramIcon.h"
-#include "windows/AbtUnit.h"
-#include "windows/Bez_formas.h"
-#include "windows/Hall.h"
-#include "windows/Pasw.h"
-#include "windows/Phone.h"
-#include "windows/PhoneAdd.h"
-#include "windows/Prog.h"
-#include "windows/Rezult.h"
-#include "windows/Unit2a.h"
+#include "windows/AboutWindow.h"
+#include "windows/QuestionCountWindow.h"
+#include "windows/PollWindow.h"
+#include "windows/NamePrompt.h"
+#include "windows/PhoneWindow.h"
+#include "windows/PhoneBookEditor.h"
+#include "windows/AddQuestionWindow.h"
+#include "windows/ResultsWindow.h"
+#include "windows/OptionsWindow.h"
 
 #include <QApplication>
 
 #include <utility>
+
+namespace velmora {
 
 Program::Program(GameHost& host, std::filesystem::path folder, int pixelsPerInch)
     : Game(host, std::move(folder), pixelsPerInch), host_(host)
@@ -45,18 +47,18 @@ bool Program::Start()
         host_.Tell(MessageKind::Error, e.what());
         return false;
     }
-    QApplication::setWindowIcon(ProgramIcon());
-    LuckyForm = std::make_unique<TLuckyForm>(Game);
+    QApplication::setWindowIcon(programIcon());
+    LuckyForm = std::make_unique<MainWindow>(Game);
     QWidget* owner = LuckyForm.get();
-    AbtPrgForm = std::make_unique<TAbtPrgForm>(Game, owner);
-    Form1 = std::make_unique<TForm1>(Game, owner);
-    FormAdd = std::make_unique<TFormAdd>(Game, owner);
-    Opcijas = std::make_unique<TOpcijas>(Game, [this] { LuckyForm->refresh(); }, owner);
-    Zale = std::make_unique<TZale>(Game, owner);
-    PhoneForm = std::make_unique<TPhoneForm>(Game, owner);
-    PAdd = std::make_unique<TPAdd>(Game, [this] { PhoneForm->refresh(); }, owner);
-    Pasword = std::make_unique<TPasword>(Game, [this] { LuckyForm->refresh(); }, owner);
-    Rezultati = std::make_unique<TRezultati>(Game, [this] { LuckyForm->refresh(); }, owner);
+    AbtPrgForm = std::make_unique<AboutWindow>(Game, owner);
+    Form1 = std::make_unique<QuestionCountWindow>(Game, owner);
+    FormAdd = std::make_unique<AddQuestionWindow>(Game, owner);
+    Opcijas = std::make_unique<OptionsWindow>(Game, [this] { LuckyForm->refresh(); }, owner);
+    Zale = std::make_unique<PollWindow>(Game, owner);
+    PhoneForm = std::make_unique<PhoneWindow>(Game, owner);
+    PAdd = std::make_unique<PhoneBookEditor>(Game, [this] { PhoneForm->refresh(); }, owner);
+    Pasword = std::make_unique<NamePrompt>(Game, [this] { LuckyForm->refresh(); }, owner);
+    Rezultati = std::make_unique<ResultsWindow>(Game, [this] { LuckyForm->refresh(); }, owner);
 
     LuckyForm->refresh();
     return true;
@@ -76,3 +78,5 @@ std::vector<SecondaryWindow*> Program::secondaryWindows() const
 {
     return {AbtPrgForm.get(), Form1.get(), FormAdd.get(), Opcijas.get(), Zale.get(), PhoneForm.get(), PAdd.get(), Rezultati.get()};
 }
+
+} // namespace velmora

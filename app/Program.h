@@ -8,16 +8,18 @@
 #include <vector>
 
 class SecondaryWindow;
-class TLuckyForm;
-class TAbtPrgForm;
-class TForm1;
-class TFormAdd;
-class TOpcijas;
-class TZale;
-class TPhoneForm;
-class TPAdd;
-class TPasword;
-class TRezultati;
+class MainWindow;
+class AboutWindow;
+class QuestionCountWindow;
+
+namespace velmora {
+class AddQuestionWindow;
+class OptionsWindow;
+class PollWindow;
+class PhoneWindow;
+class PhoneBookEditor;
+class NamePrompt;
+class ResultsWindow;
 
 class Program {
 public:
@@ -32,19 +34,21 @@ public:
     void RefreshVisibleWindows() const;
 
     LuckyGame Game;
-    std::unique_ptr<TLuckyForm> LuckyForm;
-    std::unique_ptr<TAbtPrgForm> AbtPrgForm;
-    std::unique_ptr<TForm1> Form1;
-    std::unique_ptr<TFormAdd> FormAdd;
-    std::unique_ptr<TOpcijas> Opcijas;
-    std::unique_ptr<TZale> Zale;
-    std::unique_ptr<TPhoneForm> PhoneForm;
-    std::unique_ptr<TPAdd> PAdd;
-    std::unique_ptr<TPasword> Pasword;
-    std::unique_ptr<TRezultati> Rezultati;
+    std::unique_ptr<MainWindow> LuckyForm;
+    std::unique_ptr<AboutWindow> AbtPrgForm;
+    std::unique_ptr<QuestionCountWindow> Form1;
+    std::unique_ptr<AddQuestionWindow> FormAdd;
+    std::unique_ptr<OptionsWindow> Opcijas;
+    std::unique_ptr<PollWindow> Zale;
+    std::unique_ptr<PhoneWindow> PhoneForm;
+    std::unique_ptr<PhoneBookEditor> PAdd;
+    std::unique_ptr<NamePrompt> Pasword;
+    std::unique_ptr<ResultsWindow> Rezultati;
 
 private:
     std::vector<SecondaryWindow*> secondaryWindows() const;
 
     GameHost& host_;
 };
+
+} // namespace velmora

@@ -1,7 +1,7 @@
 // Program start: the game folder and its first filling, the windows, the start-up check of the question files,
 // the message loop.
 #include "app/DesktopHost.h"
-#include "app/LuckUnit.h"
+#include "app/MainWindow.h"
 #include "app/Program.h"
 #include "game/GameFolder.h"
 #include "platform/HintTimings.h"
@@ -14,6 +14,8 @@
 #include <QTimer>
 
 #include <filesystem>
+
+using namespace velmora;
 
 namespace {
 
@@ -39,10 +41,10 @@ int main(int argc, char* argv[])
     const std::filesystem::path installed = InstalledData();
     DesktopHost host(installed / "help");
     const GameFolderChoice choice =
-        ChooseGameFolder(PathOf(QDir::currentPath()), PathOf(qEnvironmentVariable("VELMORA_HOME")),
+        chooseGameFolder(PathOf(QDir::currentPath()), PathOf(qEnvironmentVariable("VELMORA_HOME")),
                          PathOf(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)));
     if (choice.seeded) {
-        const SeedOutcome outcome = SeedGameFolder(choice.folder, installed);
+        const SeedOutcome outcome = seedGameFolder(choice.folder, installed);
         if (!outcome.error.empty())
             host.Tell(MessageKind::Error, outcome.error);
         if (!outcome.canStart)

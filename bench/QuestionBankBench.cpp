@@ -9,6 +9,8 @@
 #include <fstream>
 #include <new>
 
+using namespace velmora;
+
 namespace fs = std::filesystem;
 
 // Heap use is tracked so that a rotation's peak memory can be set against the size of its file.
@@ -52,7 +54,7 @@ const fs::path& BankFolder()
         const fs::path root = fs::temp_directory_path() / "velmora-bench";
         fs::create_directories(root / "Quests");
         for (int level = 0; level < kLevelCount; ++level) {
-            std::ofstream out(root / QuestionFilePath(level), std::ios::binary);
+            std::ofstream out(root / questionFilePath(level), std::ios::binary);
             for (int block = 0; block < kBlocks; ++block) {
                 out << "Kur atrodas jautājums numur " << block << " līmenī " << level << "?\r\n";
                 for (int answer = 1; answer <= 4; ++answer)
@@ -64,7 +66,7 @@ const fs::path& BankFolder()
     return folder;
 }
 
-fs::path LevelFile(int level) { return BankFolder() / QuestionFilePath(level); }
+fs::path LevelFile(int level) { return BankFolder() / questionFilePath(level); }
 
 void BM_RotateQuestionFile(benchmark::State& state)
 {
@@ -74,7 +76,7 @@ void BM_RotateQuestionFile(benchmark::State& state)
     for (auto _ : state) {
         const std::size_t before = liveBytes;
         peakBytes.store(before);
-        bank.RotateQuestionFile(6);
+        bank.rotateQuestionFile(6);
         worstPeak = std::max(worstPeak, peakBytes.load() - before);
     }
     state.counters["peak_memory_per_file_size"] = static_cast<double>(worstPeak) / fileSize;
@@ -97,7 +99,7 @@ void BM_StartUpCount(benchmark::State& state)
 {
     QuestionBank bank(BankFolder());
     for (auto _ : state)
-        benchmark::DoNotOptimize(bank.CheckAndCount());
+        benchmark::DoNotOptimize(bank.checkAndCount());
 }
 BENCHMARK(BM_StartUpCount)->Unit(benchmark::kMillisecond);
 

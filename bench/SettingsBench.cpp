@@ -1,11 +1,13 @@
 // What saving the main window's look at close costs: every key written on its own, as a rewrite each, against
 // all of them in one batch with one durable rewrite.
-#include "game/Appearance.h"
+#include "view/Appearance.h"
 #include "settings/IniFile.h"
 
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+
+using namespace velmora;
 
 namespace {
 
@@ -35,7 +37,7 @@ void BM_CloseSavesInOneBatch(benchmark::State& state)
     const MainWindowState look;
     IniFile settings(SettingsFile());
     for (auto _ : state)
-        settings.Batch([&](IniFile& batch) { WriteParams(batch, look); });
+        settings.batch([&](IniFile& batch) { WriteParams(batch, look); });
 }
 BENCHMARK(BM_CloseSavesInOneBatch)->Unit(benchmark::kMillisecond);
 

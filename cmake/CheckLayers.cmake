@@ -1,14 +1,17 @@
-# Fails the build when a file of one layer includes a header of a layer above it (or beside it).
+# Fails the build when a file of one layer includes a header of a layer above it (or beside it), however the
+# include is spelt: "app/…", <app/…>, "../app/…" or "./../app/…". Production code never includes the tests.
 # Called as: cmake -DLAYER=<folder> -DALLOWED=<folder,folder,...> -DSOURCE_DIR=<root> -DSTAMP=<file> -P CheckLayers.cmake
 cmake_policy(VERSION 3.22)
 string(REPLACE "," ";" ALLOWED "${ALLOWED}")
-set(layers settings game platform windows app)
+set(layers settings view game platform windows app tests)
+set(include_pattern "^[ \t]*#[ \t]*include[ \t]*[\"<](\\./|\\.\\./)*([A-Za-z_]+)/")
 file(GLOB files "${SOURCE_DIR}/${LAYER}/*.h" "${SOURCE_DIR}/${LAYER}/*.cpp")
 set(faults "")
 foreach(file IN LISTS files)
-  file(STRINGS "${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"[A-Za-z_]+/")
+  file(STRINGS "${file}" includes REGEX "${include_pattern}")
   foreach(line IN LISTS includes)
-    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([A-Za-z_]+)/.*" "\\1" layer "${line}")
+    string(REGEX MATCH "${include_pattern}" matched "${line}")
+    set(layer "${CMAKE_MATCH_2}")
     if(layer IN_LIST layers AND NOT layer STREQUAL LAYER AND NOT layer IN_LIST ALLOWED)
       file(RELATIVE_PATH shown "${SOURCE_DIR}" "${file}")
       string(APPEND faults "\n  ${shown}: ${line}")

@@ -17,15 +17,19 @@
 #define VELMORA_SECOND_CONTRIBUTOR_MAIL "ilze@velmora.example"
 #endif
 
+namespace velmora {
+
 namespace address {
 
-std::string HomePage() { return VELMORA_SITE "/velmora"; }
-std::string QuestFilesPage() { return VELMORA_SITE "/velmora/download/quests.htm"; }
-std::string AuthorPage() { return VELMORA_AUTHOR_PAGE; }
-std::string AuthorMail() { return VELMORA_AUTHOR_MAIL; }
-std::string FirstContributorMail() { return VELMORA_FIRST_CONTRIBUTOR_MAIL; }
-std::string SecondContributorMail() { return VELMORA_SECOND_CONTRIBUTOR_MAIL; }
+std::string homePage() { return VELMORA_SITE "/velmora"; }
+std::string questFilesPage() { return VELMORA_SITE "/velmora/download/quests.htm"; }
+std::string authorPage() { return VELMORA_AUTHOR_PAGE; }
+std::string authorMail() { return VELMORA_AUTHOR_MAIL; }
+std::string firstContributorMail() { return VELMORA_FIRST_CONTRIBUTOR_MAIL; }
+std::string secondContributorMail() { return VELMORA_SECOND_CONTRIBUTOR_MAIL; }
 
-std::string MailTo(const std::string& mailbox) { return "mailto:" + mailbox; }
+std::string mailTo(const std::string& mailbox) { return "mailto:" + mailbox; }
 
 } // namespace address
+
+} // namespace velmora

@@ -5,16 +5,20 @@
 
 #include <string>
 
+namespace velmora {
+
 namespace address {
 
-std::string HomePage();              // the program's site, path "/velmora"
-std::string QuestFilesPage();        // the same site, path "/velmora/download/quests.htm"
-std::string AuthorPage();            // the author's personal page, on another site
-std::string AuthorMail();
-std::string FirstContributorMail();
-std::string SecondContributorMail();
+std::string homePage();              // the program's site, path "/velmora"
+std::string questFilesPage();        // the same site, path "/velmora/download/quests.htm"
+std::string authorPage();            // the author's personal page, on another site
+std::string authorMail();
+std::string firstContributorMail();
+std::string secondContributorMail();
 
 // The address that opens a new mail to `mailbox`.
-std::string MailTo(const std::string& mailbox);
+std::string mailTo(const std::string& mailbox);
 
 } // namespace address
+
+} // namespace velmora

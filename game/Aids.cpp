@@ -5,12 +5,14 @@
 #include <cstdint>
 #include <vector>
 
+namespace velmora {
+
 namespace {
 
 // Whether the audience sees an answer: fifty-fifty hides it, and only the waiting green labels count.
-bool Shown(const AnswerLabel& answer) { return answer.Visible && answer.color == clGreen; }
+bool Shown(const AnswerLabel& answer) { return answer.visible && answer.color == clGreen; }
 
-int DrawAnswer(RandomGenerator& random) { return static_cast<int>(random.RandomBelow(4)) + 1; }
+int DrawAnswer(RandomGenerator& random) { return static_cast<int>(random.randomBelow(4)) + 1; }
 
 // w × 100 / total rounded to the nearest whole number, a half to the even neighbour.
 int RoundedShare(int weight, int total)
@@ -25,33 +27,33 @@ int RoundedShare(int weight, int total)
 
 } // namespace
 
-int RightAnswer(const AnswerLabels& answers)
+int rightAnswer(const AnswerLabels& answers)
 {
     int right = 0;
     for (int k = 1; k <= 4; ++k)
-        if (answers[static_cast<std::size_t>(k - 1)].MarkedRight)
+        if (answers[static_cast<std::size_t>(k - 1)].markedRight)
             right = k;
     return right;
 }
 
-void FiftyFifty(AnswerLabels& answers, RandomGenerator& random)
+void fiftyFifty(AnswerLabels& answers, RandomGenerator& random)
 {
     for (AnswerLabel& answer : answers)
-        answer.Transparent = false;
-    const int right = RightAnswer(answers);
+        answer.transparent = false;
+    const int right = rightAnswer(answers);
     int first = DrawAnswer(random);
     while (first == right)
         first = DrawAnswer(random);
-    answers[static_cast<std::size_t>(first - 1)].Visible = false;
+    answers[static_cast<std::size_t>(first - 1)].visible = false;
     int second = DrawAnswer(random);
     while (second == right || second == first)
         second = DrawAnswer(random);
-    answers[static_cast<std::size_t>(second - 1)].Visible = false;
+    answers[static_cast<std::size_t>(second - 1)].visible = false;
 }
 
-std::array<int, 4> AudiencePoll(const AnswerLabels& answers, RandomGenerator& random)
+std::array<int, 4> audiencePoll(const AnswerLabels& answers, RandomGenerator& random)
 {
-    const int right = RightAnswer(answers);
+    const int right = rightAnswer(answers);
     std::array<int, 4> weights{};
     if (right == 0) {
         weights.fill(25);
@@ -59,8 +61,8 @@ std::array<int, 4> AudiencePoll(const AnswerLabels& answers, RandomGenerator& ra
         weights.fill(15);
         weights[static_cast<std::size_t>(right - 1)] = 50;
         for (int& weight : weights) {
-            const int spread = static_cast<int>(random.RandomBelow(20));
-            const bool raise = random.RandomBelow(2) == 1;
+            const int spread = static_cast<int>(random.randomBelow(20));
+            const bool raise = random.randomBelow(2) == 1;
             // A wrong answer lowered below nothing counts as no share at all.
             weight = std::max(0, raise ? weight + spread : weight - spread);
         }
@@ -68,10 +70,10 @@ std::array<int, 4> AudiencePoll(const AnswerLabels& answers, RandomGenerator& ra
     std::array<bool, 4> shown{};
     for (std::size_t k = 0; k < 4; ++k)
         shown[k] = Shown(answers[k]);
-    return BarsFromWeights(weights, shown);
+    return barsFromWeights(weights, shown);
 }
 
-std::array<int, 4> BarsFromWeights(const std::array<int, 4>& weights, const std::array<bool, 4>& shown)
+std::array<int, 4> barsFromWeights(const std::array<int, 4>& weights, const std::array<bool, 4>& shown)
 {
     int total = 0;
     for (const int weight : weights)
@@ -90,18 +92,18 @@ std::array<int, 4> BarsFromWeights(const std::array<int, 4>& weights, const std:
     return bars;
 }
 
-int PhoneSuggestion(const AnswerLabels& answers, RandomGenerator& random)
+int phoneSuggestion(const AnswerLabels& answers, RandomGenerator& random)
 {
-    const int right = RightAnswer(answers);
+    const int right = rightAnswer(answers);
     std::vector<int> candidates;
     for (int k = 1; k <= 4; ++k)
-        if (k == right || answers[static_cast<std::size_t>(k - 1)].Visible)
+        if (k == right || answers[static_cast<std::size_t>(k - 1)].visible)
             candidates.push_back(k);
     if (candidates.empty())
         candidates = {1, 2, 3, 4};
     const auto candidate = [&candidates](int k) { return std::ranges::find(candidates, k) != candidates.end(); };
 
-    const std::uint32_t r = random.RandomBelow(100);
+    const std::uint32_t r = random.randomBelow(100);
     if (r <= 50 && right != 0)
         return right;
     int k = DrawAnswer(random);
@@ -110,7 +112,9 @@ int PhoneSuggestion(const AnswerLabels& answers, RandomGenerator& random)
     return k;
 }
 
-std::string SuggestionText(const AnswerLabel& answer)
+std::string suggestionText(const AnswerLabel& answer)
 {
-    return answer.Caption.size() > 3 ? answer.Caption.substr(3) : std::string();
+    return answer.caption.size() > 3 ? answer.caption.substr(3) : std::string();
 }
+
+} // namespace velmora

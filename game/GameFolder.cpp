@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+namespace velmora {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -18,7 +20,7 @@ bool HoldsEveryQuestionFile(const fs::path& folder)
 {
     std::error_code ec;
     for (int level = 0; level < kLevelCount; ++level)
-        if (!fs::is_regular_file(folder / QuestionFilePath(level), ec))
+        if (!fs::is_regular_file(folder / questionFilePath(level), ec))
             return false;
     return true;
 }
@@ -33,7 +35,7 @@ fs::path Target(const fs::path& folder, const fs::path& relative)
 
 } // namespace
 
-GameFolderChoice ChooseGameFolder(const fs::path& current, const fs::path& home, const fs::path& userData)
+GameFolderChoice chooseGameFolder(const fs::path& current, const fs::path& home, const fs::path& userData)
 {
     std::error_code ec;
     if (fs::is_directory(current / "Quests", ec))
@@ -41,7 +43,7 @@ GameFolderChoice ChooseGameFolder(const fs::path& current, const fs::path& home,
     return {(current / (home.empty() ? userData / kGameFolderName : home)).lexically_normal(), true};
 }
 
-SeedOutcome SeedGameFolder(const fs::path& folder, const fs::path& seed)
+SeedOutcome seedGameFolder(const fs::path& folder, const fs::path& seed)
 {
     const auto outcome = [&folder](std::string error) {
         return SeedOutcome{std::move(error), HoldsEveryQuestionFile(folder)};
@@ -98,3 +100,5 @@ SeedOutcome SeedGameFolder(const fs::path& folder, const fs::path& seed)
     }
     return outcome({});
 }
+
+} // namespace velmora

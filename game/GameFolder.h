@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 
+namespace velmora {
+
 // The per-user game folder's name inside the platform's per-user data location.
 constexpr const char* kGameFolderName = "velmora";
 
@@ -15,7 +17,7 @@ struct GameFolderChoice {
 
 // The current directory when it holds a folder "Quests" (a portable game folder, used as it is); otherwise
 // `home` (VELMORA_HOME; relative to the current directory) when it is given, else "velmora" in `userData`.
-GameFolderChoice ChooseGameFolder(const std::filesystem::path& current, const std::filesystem::path& home,
+GameFolderChoice chooseGameFolder(const std::filesystem::path& current, const std::filesystem::path& home,
                                   const std::filesystem::path& userData);
 
 struct SeedOutcome {
@@ -27,4 +29,6 @@ struct SeedOutcome {
 // Every file needed is read before the first is written, so a seed that cannot be read changes nothing; each
 // copy is written whole or not at all. A seed without "Quests" is an error only while the folder lacks a
 // question file.
-SeedOutcome SeedGameFolder(const std::filesystem::path& folder, const std::filesystem::path& seed);
+SeedOutcome seedGameFolder(const std::filesystem::path& folder, const std::filesystem::path& seed);
+
+} // namespace velmora

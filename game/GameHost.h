@@ -2,11 +2,13 @@
 // help and the web and mail addresses. The program implements it with Qt, the tests with a fake.
 #pragma once
 
-#include "game/Pictures.h"
+#include "game/PictureSet.h"
 #include "settings/AtomicFile.h"
 
 #include <optional>
 #include <string>
+
+namespace velmora {
 
 enum class MessageKind { Error, Information, Confirm };
 
@@ -62,3 +64,5 @@ bool WriteOrReport(GameHost& host, Write write)
         return false;
     }
 }
+
+} // namespace velmora

@@ -1,7 +1,9 @@
 // Help topics and where the help pages are found.
 #include "game/Help.h"
 
-int HelpTopicOfKeyword(std::string_view keyword)
+namespace velmora {
+
+int helpTopicOfKeyword(std::string_view keyword)
 {
     if (keyword == "Sp_sakums")
         return kHelpMainWindow;
@@ -10,7 +12,7 @@ int HelpTopicOfKeyword(std::string_view keyword)
     return kHelpContents;
 }
 
-std::string HelpPlace(int topic)
+std::string helpPlace(int topic)
 {
     switch (topic) {
     case kHelpMainWindow: return "spele.html#Sp_sakums";
@@ -22,7 +24,7 @@ std::string HelpPlace(int topic)
     }
 }
 
-std::filesystem::path FindHelpFolder(const std::filesystem::path& gameFolder, const std::filesystem::path& shipped)
+std::filesystem::path findHelpFolder(const std::filesystem::path& gameFolder, const std::filesystem::path& shipped)
 {
     std::error_code ec;
     if (!shipped.empty() && std::filesystem::is_regular_file(shipped / kHelpContentsPage, ec))
@@ -32,3 +34,5 @@ std::filesystem::path FindHelpFolder(const std::filesystem::path& gameFolder, co
         return own;
     return {};
 }
+
+} // namespace velmora

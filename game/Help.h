@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace velmora {
+
 constexpr int kHelpContents = 0;
 constexpr int kHelpMainWindow = 400;
 constexpr int kHelpQuestion = 1000;
@@ -17,13 +19,15 @@ constexpr int kHelpResults = 700;
 constexpr const char* kHelpContentsPage = "index.html";
 
 // "Sp_sakums" is the main window's topic, "Sp_uzstadijumi" the options'; any other keyword leads to the contents.
-int HelpTopicOfKeyword(std::string_view keyword);
+int helpTopicOfKeyword(std::string_view keyword);
 
 // A page of the help folder with an anchor where the topic begins ("spele.html#Sp_sakums"); an unknown topic
 // is the contents.
-std::string HelpPlace(int topic);
+std::string helpPlace(int topic);
 
 // The installed help (`shipped`) when it holds the contents page, as it always matches the program; otherwise
 // the copy in the game folder's "help", which a game folder carried to a machine without the install still has;
 // empty when neither does.
-std::filesystem::path FindHelpFolder(const std::filesystem::path& gameFolder, const std::filesystem::path& shipped);
+std::filesystem::path findHelpFolder(const std::filesystem::path& gameFolder, const std::filesystem::path& shipped);
+
+} // namespace velmora

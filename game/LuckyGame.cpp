@@ -4,11 +4,13 @@
 
 #include "game/Addresses.h"
 #include "game/Aids.h"
-#include "game/Appearance.h"
-#include "game/Results.h"
-#include "game/Text.h"
+#include "view/Appearance.h"
+#include "game/ResultsTable.h"
+#include "game/ShownText.h"
 
 #include <utility>
+
+namespace velmora {
 
 namespace {
 
@@ -35,16 +37,16 @@ LuckyGame::LuckyGame(GameHost& host, std::filesystem::path folder, int pixelsPer
       host_(host), folder_(folder),
       bank_(std::move(folder))
 {
-    const auto rescale = [pixelsPerInch](FontData& font) { font.SetSize(font.size, pixelsPerInch); };
+    const auto rescale = [pixelsPerInch](FontData& font) { font.setSize(font.size, pixelsPerInch); };
     rescale(Opcijas.FontDialog1);
     rescale(Opcijas.Label4Font);
-    Opcijas.FontDialog2.SetHeight(-19, pixelsPerInch);
-    rescale(Main.QuestLabel.Font);
-    rescale(Main.Lab16.Font);
+    Opcijas.FontDialog2.setHeight(-19, pixelsPerInch);
+    rescale(Main.QuestLabel.font);
+    rescale(Main.Lab16.font);
     for (AnswerLabel& answer : Main.Answers)
-        rescale(answer.Font);
-    for (Rung& rung : Main.Ladder.Rungs)
-        rescale(rung.Font);
+        rescale(answer.font);
+    for (Rung& rung : Main.Ladder.rungs)
+        rescale(rung.font);
 }
 
 void LuckyGame::Start()
@@ -53,7 +55,7 @@ void LuckyGame::Start()
     files::removeLeftoverTemporaries(folder_);
     files::removeLeftoverTemporaries(folder_ / "Quests");
     files::removeLeftoverTemporaries(folder_ / "help");
-    Pictures.Load();
+    Pictures.load();
     FormCreate();
     OpcijasReadParams();
     Phone.FormCreate();
@@ -73,12 +75,12 @@ void LuckyGame::ReportWhatCannotBeSaved()
         settingsUnsavedReported_ = true;
     }
     for (int level = 0; level < kLevelCount && !questionsUnsavedReported_; ++level)
-        if (!files::isRewritable(folder_ / QuestionFilePath(level))) {
+        if (!files::isRewritable(folder_ / questionFilePath(level))) {
             what.push_back("jautājumu secību (mape Quests)");
             questionsUnsavedReported_ = true;
         }
     for (int i = 0; i < kPictureCount && !picturesUnsavedReported_; ++i)
-        if (!files::isRewritable(Pictures.Path(static_cast<PictureId>(i)))) {
+        if (!files::isRewritable(Pictures.path(static_cast<PictureId>(i)))) {
             what.push_back("attēlus");
             picturesUnsavedReported_ = true;
         }
@@ -96,30 +98,30 @@ void LuckyGame::ReportWhatCannotBeSaved()
 void LuckyGame::FormCreate()
 {
     ReadParams();
-    Main.SecondsLabel.Visible = false;
-    Main.Lab16.Visible = false;
+    Main.SecondsLabel.visible = false;
+    Main.Lab16.visible = false;
     Main.GameRunning = false;
     ShowGameState();
-    Main.Ladder.Layout(kClientHeight);
-    Main.QuestionCounts = bank_.CheckAndCount();
+    Main.Ladder.layout(kClientHeight);
+    Main.QuestionCounts = bank_.checkAndCount();
 }
 
 void LuckyGame::OpcijasReadParams()
 {
     const IniFile settings = Settings();
-    Opcijas.TrackBar1Position = std::clamp(settings.ReadInteger("Track", "Position", Opcijas.TrackBar1Position), 10, 255);
-    Opcijas.RadioButton1 = settings.ReadBool("Track", "Enabled", Opcijas.RadioButton1);
-    if (settings.ReadBool("Track", "Disabled", Opcijas.RadioButton2) && !Opcijas.RadioButton2) {
+    Opcijas.TrackBar1Position = std::clamp(settings.readInteger("Track", "Position", Opcijas.TrackBar1Position), 10, 255);
+    Opcijas.RadioButton1 = settings.readBool("Track", "Enabled", Opcijas.RadioButton1);
+    if (settings.readBool("Track", "Disabled", Opcijas.RadioButton2) && !Opcijas.RadioButton2) {
         Opcijas.RadioButton2 = true;
         Opcijas.RadioButton1 = false;
         SwitchCountdownOff();
     }
-    const bool scrolling = settings.ReadBool("Skrej", "Yes", Opcijas.CheckBox1);
+    const bool scrolling = settings.readBool("Skrej", "Yes", Opcijas.CheckBox1);
     if (scrolling != Opcijas.CheckBox1) {
         Opcijas.CheckBox1 = scrolling;
         Main.TitleScrolling = scrolling;
     }
-    const bool clock = settings.ReadBool("Pulkstenis", "1", Opcijas.CheckBox2);
+    const bool clock = settings.readBool("Pulkstenis", "1", Opcijas.CheckBox2);
     if (clock != Opcijas.CheckBox2) {
         Opcijas.CheckBox2 = clock;
         Main.ClockVisible = clock;
@@ -129,14 +131,14 @@ void LuckyGame::OpcijasReadParams()
 void LuckyGame::OpcijasWriteParams()
 {
     WriteSettings([this](IniFile& settings) {
-        settings.WriteInteger("Track", "Position", Opcijas.TrackBar1Position);
-        settings.WriteBool("Track", "Enabled", Opcijas.RadioButton1);
-        settings.WriteBool("Track", "Disabled", Opcijas.RadioButton2);
+        settings.writeInteger("Track", "Position", Opcijas.TrackBar1Position);
+        settings.writeBool("Track", "Enabled", Opcijas.RadioButton1);
+        settings.writeBool("Track", "Disabled", Opcijas.RadioButton2);
         // The colours as they stand, a game's marks included: they become the ladder's colours from the next game.
         for (int k = 1; k <= kRungCount; ++k)
-            settings.WriteInteger("Nauda", std::to_string(k), Main.Ladder[k].ShownFont(PixelsPerInch).color);
-        settings.WriteBool("Skrej", "Yes", Opcijas.CheckBox1);
-        settings.WriteBool("Pulkstenis", "1", Opcijas.CheckBox2);
+            settings.writeInteger("Nauda", std::to_string(k), Main.Ladder[k].shownFont(PixelsPerInch).color);
+        settings.writeBool("Skrej", "Yes", Opcijas.CheckBox1);
+        settings.writeBool("Pulkstenis", "1", Opcijas.CheckBox2);
     });
 }
 
@@ -147,7 +149,7 @@ void LuckyGame::SwitchCountdownOn()
     Opcijas.CountdownControlsShown = true;
     Opcijas.Label4Visible = false;
     Main.StopItemVisible = true;
-    Main.SecondsLabel.Visible = true;
+    Main.SecondsLabel.visible = true;
 }
 
 void LuckyGame::SwitchCountdownOff()
@@ -155,7 +157,7 @@ void LuckyGame::SwitchCountdownOff()
     Opcijas.Button2Enabled = false;
     Main.Timer1Running = false;
     Opcijas.CountdownControlsShown = false;
-    Main.SecondsLabel.Visible = false;
+    Main.SecondsLabel.visible = false;
     Main.StopItemVisible = false;
     Opcijas.Label4Visible = true;
     Opcijas.Label4Caption = kCountdownOffMessage;
@@ -194,16 +196,16 @@ void LuckyGame::OpcijasButton2Click(const std::optional<FontData>& chosen)
 {
     if (chosen)
         Opcijas.FontDialog1 = *chosen;
-    Main.Lab16.Font = Opcijas.FontDialog1;
+    Main.Lab16.font = Opcijas.FontDialog1;
 }
 
 void LuckyGame::OpcijasButton3Click(const std::optional<FontData>& chosen)
 {
     if (chosen)
         Opcijas.FontDialog2 = *chosen;
-    Main.QuestLabel.Font = Opcijas.FontDialog2;
+    Main.QuestLabel.font = Opcijas.FontDialog2;
     for (AnswerLabel& answer : Main.Answers)
-        answer.Font = Opcijas.FontDialog2;
+        answer.font = Opcijas.FontDialog2;
 }
 
 void LuckyGame::OpcijasPictureButtonClick(PictureId id, const std::optional<std::string>& chosen)
@@ -222,12 +224,12 @@ void LuckyGame::OpcijasPictureButtonClick(PictureId id, const std::optional<std:
         bytes = files::readBytes(path);
     } catch (const files::FileError&) {
     }
-    // Bytes the desktop cannot draw are no picture either; the one on show stays.
+    // bytes the desktop cannot draw are no picture either; the one on show stays.
     if (!bytes || !host_.PictureAsBitmap(id, *bytes)) {
         host_.Tell(MessageKind::Error, "Cannot open file " + files::utf8FromPath(path));
         return;
     }
-    Pictures.Replace(id, std::move(*bytes));
+    Pictures.replace(id, std::move(*bytes));
 }
 
 void LuckyGame::OpcijasButton10Click(const std::optional<Color>& chosen)
@@ -236,7 +238,7 @@ void LuckyGame::OpcijasButton10Click(const std::optional<Color>& chosen)
         Opcijas.ColorDialog1 = *chosen;
     for (int k = 1; k <= kRungCount; ++k)
         if (k % 5 != 0)
-            Main.Ladder[k].Font.color = Opcijas.ColorDialog1;
+            Main.Ladder[k].font.color = Opcijas.ColorDialog1;
 }
 
 void LuckyGame::OpcijasButton1Click(const std::optional<Color>& chosen)
@@ -244,7 +246,7 @@ void LuckyGame::OpcijasButton1Click(const std::optional<Color>& chosen)
     if (chosen)
         Opcijas.ColorDialog2 = *chosen;
     for (int k = 5; k <= kRungCount; k += 5)
-        Main.Ladder[k].Font.color = Opcijas.ColorDialog2;
+        Main.Ladder[k].font.color = Opcijas.ColorDialog2;
 }
 
 void LuckyGame::OpcijasCheckBox1Click(bool checked)
@@ -271,12 +273,12 @@ void LuckyGame::OpcijasFormClose()
 
 void LuckyGame::PaswordReadParams()
 {
-    PlayerName = Settings().ReadString("User", "U2", PlayerName);
+    PlayerName = Settings().readString("User", "U2", PlayerName);
 }
 
 void LuckyGame::PaswordWriteParams()
 {
-    WriteSettings([this](IniFile& settings) { settings.WriteString("User", "U2", PlayerName); });
+    WriteSettings([this](IniFile& settings) { settings.writeString("User", "U2", PlayerName); });
 }
 
 void LuckyGame::PaswordButton1Click()
@@ -306,12 +308,12 @@ void LuckyGame::WriteParams()
 bool LuckyGame::WriteSettings(const std::function<void(IniFile&)>& writes)
 {
     if (!settingsUnsavedReported_) {
-        const bool written = WriteOrReport(host_, [&] { Settings().Batch(writes); });
+        const bool written = WriteOrReport(host_, [&] { Settings().batch(writes); });
         settingsUnsavedReported_ = !written;
         return written;
     }
     try {
-        Settings().Batch(writes);
+        Settings().batch(writes);
         return true;
     } catch (const files::FileError&) {
         return false;
@@ -322,11 +324,11 @@ void LuckyGame::ShowGameState()
 {
     const bool running = Main.GameRunning;
     Main.Timer1Running = running;
-    Main.QuestLabel.Visible = running;
+    Main.QuestLabel.visible = running;
     for (AnswerLabel& answer : Main.Answers)
-        answer.Visible = running;
+        answer.visible = running;
     Main.TitleScrolling = running;
-    Main.Ladder.Visible = running;
+    Main.Ladder.visible = running;
     if (running)
         return;
     Main.FiftyImageVisible = false;
@@ -341,7 +343,7 @@ void LuckyGame::ShowGameState()
 void LuckyGame::ResetAnswers()
 {
     for (AnswerLabel& answer : Main.Answers) {
-        answer.Transparent = true;
+        answer.transparent = true;
         answer.color = clGreen;
     }
 }
@@ -351,7 +353,7 @@ void LuckyGame::NewGame()
     ReadParams();
     Main.WonSum = 0;
     // The marks of the last game and its pause after a right answer do not carry over.
-    Main.Ladder.ClearMarks();
+    Main.Ladder.clearMarks();
     Main.WaitRigthTimerRunning = false;
     ResetAnswers();
     Main.GameRunning = true;
@@ -375,7 +377,7 @@ void LuckyGame::ShowNextQuestion()
     if (!block)
         return;
     for (AnswerLabel& answer : Main.Answers)
-        answer.Visible = true;
+        answer.visible = true;
     RestartCountdown();
     StartCountdownUnlessSwitchedOff();
     ShowQuestion(*block);
@@ -389,10 +391,10 @@ void LuckyGame::ShowNextQuestion()
 std::optional<QuestionBlock> LuckyGame::DrawQuestion()
 {
     try {
-        bank_.RotateQuestionFile(Main.Level);
-        if (bank_.RotationUnsaved() && !std::exchange(questionsUnsavedReported_, true))
+        bank_.rotateQuestionFile(Main.Level);
+        if (bank_.rotationUnsaved() && !std::exchange(questionsUnsavedReported_, true))
             host_.Tell(MessageKind::Information, kQuestionsUnsavedMessage);
-        return bank_.ReadCurrentQuestion();
+        return bank_.readCurrentQuestion();
     } catch (const std::runtime_error& e) {
         // Without its question the game cannot go on fairly: it ends as by Stop, recording nothing.
         host_.Tell(MessageKind::Error, e.what());
@@ -403,7 +405,7 @@ std::optional<QuestionBlock> LuckyGame::DrawQuestion()
 
 void LuckyGame::RestartCountdown()
 {
-    Main.SecondsLabel.Caption = std::to_string(Opcijas.TrackBar1Position);
+    Main.SecondsLabel.caption = std::to_string(Opcijas.TrackBar1Position);
     Main.SecondsLeft = static_cast<std::uint8_t>(Opcijas.TrackBar1Position);
 }
 
@@ -411,14 +413,14 @@ void LuckyGame::StartCountdownUnlessSwitchedOff()
 {
     const bool countdownOn = CountdownOnInSettings();
     Main.Timer1Running = countdownOn;
-    Main.Lab16.Visible = countdownOn;
-    Main.SecondsLabel.Visible = countdownOn;
+    Main.Lab16.visible = countdownOn;
+    Main.SecondsLabel.visible = countdownOn;
 }
 
 bool LuckyGame::CountdownOnInSettings() const
 {
     // An absent switch means the countdown is on, as the options window shows it.
-    return Settings().ReadInteger("Track", "Disabled", 0) == 0;
+    return Settings().readInteger("Track", "Disabled", 0) == 0;
 }
 
 void LuckyGame::ResumeCountdown()
@@ -429,12 +431,12 @@ void LuckyGame::ResumeCountdown()
 void LuckyGame::ShowQuestion(const QuestionBlock& block)
 {
     // The file keeps every line whole; what is shown is cut, so no line of any length stalls the window.
-    Main.QuestLabel.Caption = ShownText(block.question);
-    Main.Title = Main.QuestLabel.Caption;
+    Main.QuestLabel.caption = shownText(block.question);
+    Main.Title = Main.QuestLabel.caption;
     for (std::size_t k = 0; k < 4; ++k) {
-        const Answer answer = ParseAnswer(block.answers[k]);
-        Main.Answers[k].MarkedRight = answer.right;
-        Main.Answers[k].Caption = kLetters[k] + ShownText(answer.text);
+        const Answer answer = parseAnswer(block.answers[k]);
+        Main.Answers[k].markedRight = answer.right;
+        Main.Answers[k].caption = kLetters[k] + shownText(answer.text);
     }
 }
 
@@ -456,17 +458,17 @@ void LuckyGame::UpdateLadder()
     if (level == 0)
         return;
     Rung& won = Main.Ladder[level];
-    won.Mark = IsGuaranteedRung(level) ? RungMark::Guaranteed : RungMark::Won;
+    won.mark = isGuaranteedRung(level) ? RungMark::Guaranteed : RungMark::Won;
     Main.ImVisible = true;
-    Main.ImTop = ImTopAfter(level);
-    Main.WonSum = won.Sum;
+    Main.ImTop = takeMoneyTopAfter(level);
+    Main.WonSum = won.sum;
 }
 
 void LuckyGame::Timer1Timer()
 {
-    if (Settings().ReadInteger("Track", "Disabled", 0) == 1)
+    if (Settings().readInteger("Track", "Disabled", 0) == 1)
         --Main.SecondsLeft;
-    Main.SecondsLabel.Caption = std::to_string(Main.SecondsLeft);
+    Main.SecondsLabel.caption = std::to_string(Main.SecondsLeft);
     if (Main.SecondsLeft != 0) {
         --Main.SecondsLeft;
         return;
@@ -492,17 +494,17 @@ void LuckyGame::AnswerClick(int k)
     if (!Main.GameRunning || Main.WaitRigthTimerRunning || k < 1 || k > 4)
         return;
     AnswerLabel& answer = Main.Answers[static_cast<std::size_t>(k - 1)];
-    answer.Transparent = false;
+    answer.transparent = false;
     Main.Timer1Running = false;
-    if (answer.MarkedRight) {
+    if (answer.markedRight) {
         answer.color = clGreen;
         Main.WaitRigthTimerRunning = true;
         ++Main.Level;
         return;
     }
     answer.color = clRed;
-    Main.Lab16.Visible = false;
-    Main.SecondsLabel.Visible = false;
+    Main.Lab16.visible = false;
+    Main.SecondsLabel.visible = false;
     LoseGame();
 }
 
@@ -528,24 +530,24 @@ void LuckyGame::FormKeyPress(char key)
 
 void LuckyGame::FormKeyDown(int functionKey)
 {
-    const std::optional<ClickablePicture> picture = PictureOfFunctionKey(functionKey);
+    const std::optional<ClickablePicture> picture = pictureOfFunctionKey(functionKey);
     if (!picture || !PictureShown(*picture))
         return;
     switch (*picture) {
-    case ClickablePicture::FiftyImage_b: FiftyImage_bClick(); break;
-    case ClickablePicture::PhoneImage_b: PhoneImage_bClick(); break;
-    case ClickablePicture::HalImage_b: HalImage_bClick(); break;
-    case ClickablePicture::Im: ImClick(); break;
+    case ClickablePicture::FiftyFiftyPicture: FiftyImage_bClick(); break;
+    case ClickablePicture::PhonePicture: PhoneImage_bClick(); break;
+    case ClickablePicture::AudiencePicture: HalImage_bClick(); break;
+    case ClickablePicture::MoneyBag: ImClick(); break;
     }
 }
 
 bool LuckyGame::PictureShown(ClickablePicture picture) const
 {
     switch (picture) {
-    case ClickablePicture::FiftyImage_b: return Main.FiftyImageVisible;
-    case ClickablePicture::PhoneImage_b: return Main.PhoneImageVisible;
-    case ClickablePicture::HalImage_b: return Main.HalImageVisible;
-    case ClickablePicture::Im: break;
+    case ClickablePicture::FiftyFiftyPicture: return Main.FiftyImageVisible;
+    case ClickablePicture::PhonePicture: return Main.PhoneImageVisible;
+    case ClickablePicture::AudiencePicture: return Main.HalImageVisible;
+    case ClickablePicture::MoneyBag: break;
     }
     return Main.ImVisible;
 }
@@ -562,8 +564,8 @@ void LuckyGame::EndGame()
     Main.GameRunning = false;
     Main.WaitRigthTimerRunning = false;
     ShowGameState();
-    Main.SecondsLabel.Visible = false;
-    Main.Lab16.Visible = false;
+    Main.SecondsLabel.visible = false;
+    Main.Lab16.visible = false;
 }
 
 void LuckyGame::StopItemClick()
@@ -607,7 +609,7 @@ void LuckyGame::FormClose()
     WriteParams();
     std::string failures;
     const PictureEncoder asBitmap = [this](PictureId id, const std::string& bytes) { return host_.PictureAsBitmap(id, bytes); };
-    for (const std::string& failure : Pictures.Save(asBitmap))
+    for (const std::string& failure : Pictures.save(asBitmap))
         failures += (failures.empty() ? "" : "\r") + failure;
     if (!failures.empty() && !picturesUnsavedReported_)
         host_.Tell(MessageKind::Error, failures);
@@ -615,7 +617,7 @@ void LuckyGame::FormClose()
 
 void LuckyGame::RecordResult()
 {
-    WriteSettings([this](IniFile& settings) { RecordGameEnd(settings, Main.Level, Main.WonSum, PlayerName); });
+    WriteSettings([this](IniFile& settings) { recordGameEnd(settings, Main.Level, Main.WonSum, PlayerName); });
 }
 
 void LuckyGame::ImClick()
@@ -625,13 +627,13 @@ void LuckyGame::ImClick()
     // Taking the money ends the game, so the sum can be recorded only once.
     // During the pause after a right answer that answer has won its rung already.
     if (Main.WaitRigthTimerRunning)
-        Main.WonSum = Main.Ladder[Main.Level].Sum;
+        Main.WonSum = Main.Ladder[Main.Level].sum;
     Main.Timer1Running = false;
     Main.WaitRigthTimerRunning = false;
     Main.GameRunning = false;
     const std::int32_t sum = Main.WonSum;
-    WriteSettings([&](IniFile& settings) { RecordTakenSum(settings, sum, Main.WonSum, PlayerName); });
-    OfferNewGame(TakenMoneyMessage(sum));
+    WriteSettings([&](IniFile& settings) { recordTakenSum(settings, sum, Main.WonSum, PlayerName); });
+    OfferNewGame(takenMoneyMessage(sum));
 }
 
 void LuckyGame::FiftyImage_bClick()
@@ -639,7 +641,7 @@ void LuckyGame::FiftyImage_bClick()
     if (!Main.FiftyImageVisible)
         return;
     Main.FiftyImageVisible = false;
-    FiftyFifty(Main.Answers, Random);
+    fiftyFifty(Main.Answers, Random);
 }
 
 void LuckyGame::HalImage_bClick()
@@ -647,7 +649,7 @@ void LuckyGame::HalImage_bClick()
     if (!Main.HalImageVisible)
         return;
     Main.HalImageVisible = false;
-    PollBars = AudiencePoll(Main.Answers, Random);
+    PollBars = audiencePoll(Main.Answers, Random);
     host_.ShowPollWindow();
 }
 
@@ -656,8 +658,8 @@ void LuckyGame::PhoneImage_bClick()
     if (!Main.PhoneImageVisible)
         return;
     Main.PhoneImageVisible = false;
-    const int suggested = PhoneSuggestion(Main.Answers, Random);
-    Main.L17 = SuggestionText(Main.Answers[static_cast<std::size_t>(suggested - 1)]);
+    const int suggested = phoneSuggestion(Main.Answers, Random);
+    Main.L17 = suggestionText(Main.Answers[static_cast<std::size_t>(suggested - 1)]);
     host_.ShowPhoneWindow();
 }
 
@@ -669,7 +671,7 @@ void LuckyGame::RezultatiFormCreate()
 
 void LuckyGame::ShowResults()
 {
-    Rezultati.Memo1 = ResultsText(Settings(), PlayerName, Rezultati.Title);
+    Rezultati.Memo1 = resultsText(Settings(), PlayerName, Rezultati.Title);
 }
 
 void LuckyGame::Miljonri1Click()
@@ -690,7 +692,7 @@ void LuckyGame::RezultatiButton1Click()
     Rezultati.StatusPanel2 = kResultsCleared;
     // The table is shown again a second later, whether or not the file took the writes.
     Rezultati.Timer2Running = true;
-    WriteSettings([](IniFile& settings) { ClearResults(settings); });
+    WriteSettings([](IniFile& settings) { clearResults(settings); });
 }
 
 void LuckyGame::RezultatiBitBtn1Click()
@@ -711,17 +713,17 @@ void LuckyGame::Paldzba2Click()
 
 void LuckyGame::Saturs1Click()
 {
-    host_.OpenAddress(address::QuestFilesPage());
+    host_.OpenAddress(address::questFilesPage());
 }
 
 void LuckyGame::SkattWWWlapu1Click()
 {
-    host_.OpenAddress(address::HomePage());
+    host_.OpenAddress(address::homePage());
 }
 
 void LuckyGame::Sttpastu1Click()
 {
-    host_.OpenAddress(address::MailTo(address::AuthorMail()));
+    host_.OpenAddress(address::mailTo(address::authorMail()));
 }
 
 void LuckyGame::Par1Click()
@@ -742,21 +744,23 @@ void LuckyGame::AbtPrgFormOKButtonClick()
 
 void LuckyGame::AbtPrgFormCopyrightClick()
 {
-    host_.OpenAddress(address::MailTo(address::AuthorMail()));
+    host_.OpenAddress(address::mailTo(address::authorMail()));
 }
 
 void LuckyGame::AbtPrgFormLabel3Click()
 {
-    host_.OpenAddress(address::MailTo(address::FirstContributorMail()));
+    host_.OpenAddress(address::mailTo(address::firstContributorMail()));
 }
 
 void LuckyGame::AbtPrgFormLabel5Click()
 {
-    host_.OpenAddress(address::MailTo(address::SecondContributorMail()));
+    host_.OpenAddress(address::mailTo(address::secondContributorMail()));
 }
 
 // The label shows the home page, but leads to the author's own page.
 void LuckyGame::AbtPrgFormLabel7Click()
 {
-    host_.OpenAddress(address::AuthorPage());
+    host_.OpenAddress(address::authorPage());
 }
+
+} // namespace velmora

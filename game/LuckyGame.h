@@ -2,17 +2,17 @@
 // windows that the rules read, and every event handler of the game. Windows draw this state after each event.
 #pragma once
 
-#include "game/AddQuestion.h"
+#include "game/QuestionEditor.h"
 #include "game/GameHost.h"
 #include "game/Help.h"
 #include "game/MainWindowState.h"
 #include "game/OptionsState.h"
-#include "game/PhoneCatalogue.h"
+#include "game/PhoneBook.h"
 #include "game/PictureKeys.h"
-#include "game/Pictures.h"
+#include "game/PictureSet.h"
 #include "game/QuestionBank.h"
-#include "game/RandomBelow.h"
-#include "game/Results.h"
+#include "game/RandomGenerator.h"
+#include "game/ResultsTable.h"
 #include "settings/IniFile.h"
 
 #include <array>
@@ -20,6 +20,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+
+namespace velmora {
 
 class LuckyGame {
 public:
@@ -33,12 +35,12 @@ public:
     OptionsState Opcijas;
     std::string PlayerName;           // the name prompt's field
     std::array<int, 4> PollBars{};    // the poll window's four bars
-    PhoneState Phone;                 // the phone window and its catalogue editor
+    PhoneBook Phone;                 // the phone window and its catalogue editor
     PictureSet Pictures;              // the backdrop and the three aids' pictures
-    ResultsWindowState Rezultati;     // the results window
+    ResultsView Rezultati;     // the results window
     RandomGenerator Random;
     const int PixelsPerInch;
-    AddQuestionState FormAdd;         // the add-question window
+    QuestionEditor FormAdd;         // the add-question window
 
     // Every start-up read, in the order the program creates its windows: the main window (pictures, look,
     // ladder, the check and count of the question files), the options window, the phone window and its
@@ -166,3 +168,5 @@ private:
     bool picturesUnsavedReported_ = false;
     QuestionBank bank_;
 };
+
+} // namespace velmora

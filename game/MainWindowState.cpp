@@ -1,13 +1,15 @@
 // The main window as built.
 #include "game/MainWindowState.h"
 
+namespace velmora {
+
 MainWindowState::MainWindowState()
 {
-    QuestLabel.Font = FontData::Make("Times New Roman", 14, true, clWhite, kBalticCharset);
+    QuestLabel.font = FontData::make("Times New Roman", 14, true, clWhite, kBalticCharset);
     for (AnswerLabel& answer : Answers)
-        answer.Font = FontData::Make("Times New Roman", 11, true, clWhite, kBalticCharset);
-    Lab16.Caption = "Laiks pārdomām:";
-    Lab16.Font = FontData::Make("Times New Roman", 16, true, clSilver);
+        answer.font = FontData::make("Times New Roman", 11, true, clWhite, kBalticCharset);
+    Lab16.caption = "Laiks pārdomām:";
+    Lab16.font = FontData::make("Times New Roman", 16, true, clSilver);
 }
 
 int MainWindowState::PlayedForRung() const
@@ -16,3 +18,5 @@ int MainWindowState::PlayedForRung() const
         return 0;
     return WaitRigthTimerRunning ? Level : Level + 1;
 }
+
+} // namespace velmora

@@ -1,18 +1,20 @@
 // Everything the main window shows, as the rules leave it after each event; the window only draws it.
 #pragma once
 
-#include "game/Answers.h"
-#include "game/Font.h"
-#include "game/MoneyLadder.h"
+#include "view/Answers.h"
+#include "view/Font.h"
+#include "view/MoneyLadder.h"
 #include "game/QuestionBank.h"
 
 #include <cstdint>
 #include <string>
 
+namespace velmora {
+
 struct TextLabel {
-    std::string Caption;
-    bool Visible = false;
-    FontData Font;
+    std::string caption;
+    bool visible = false;
+    FontData font;
 };
 
 struct MainWindowState {
@@ -50,3 +52,5 @@ struct MainWindowState {
     bool Timer1Running = false;
     bool WaitRigthTimerRunning = false;
 };
+
+} // namespace velmora

@@ -2,11 +2,13 @@
 // boxes, the controls that follow the switch, and the dialogs, each of which keeps its last value for the run.
 #pragma once
 
-#include "game/Font.h"
-#include "game/Pictures.h"
+#include "view/Font.h"
+#include "game/PictureSet.h"
 
 #include <array>
 #include <string>
+
+namespace velmora {
 
 struct OptionsState {
     OptionsState();
@@ -33,3 +35,5 @@ struct OptionsState {
 
 // The title of the backdrop's picture dialog; the others have the desktop's own.
 extern const std::string kBackdropDialogTitle;
+
+} // namespace velmora

@@ -3,6 +3,8 @@
 
 #include <array>
 
+namespace velmora {
+
 namespace {
 
 struct PictureKey {
@@ -12,10 +14,10 @@ struct PictureKey {
 };
 
 constexpr std::array<PictureKey, 4> kKeys = {{
-    {ClickablePicture::FiftyImage_b, 2, "Dators dzēš divas nepareizas atbildes"},
-    {ClickablePicture::PhoneImage_b, 3, "Piezvani, un varbūt kāds pateiks pareizo atbildi"},
-    {ClickablePicture::HalImage_b, 4, "Palīdzība no skatītāju zāles"},
-    {ClickablePicture::Im, 5, "Jūs jebkurā brīdī varat paņemt naudu"},
+    {ClickablePicture::FiftyFiftyPicture, 2, "Dators dzēš divas nepareizas atbildes"},
+    {ClickablePicture::PhonePicture, 3, "Piezvani, un varbūt kāds pateiks pareizo atbildi"},
+    {ClickablePicture::AudiencePicture, 4, "Palīdzība no skatītāju zāles"},
+    {ClickablePicture::MoneyBag, 5, "Jūs jebkurā brīdī varat paņemt naudu"},
 }};
 
 const PictureKey& KeyOf(ClickablePicture picture)
@@ -25,12 +27,12 @@ const PictureKey& KeyOf(ClickablePicture picture)
 
 } // namespace
 
-int FunctionKeyOf(ClickablePicture picture)
+int functionKeyOf(ClickablePicture picture)
 {
     return KeyOf(picture).functionKey;
 }
 
-std::optional<ClickablePicture> PictureOfFunctionKey(int functionKey)
+std::optional<ClickablePicture> pictureOfFunctionKey(int functionKey)
 {
     for (const PictureKey& key : kKeys)
         if (key.functionKey == functionKey)
@@ -38,12 +40,14 @@ std::optional<ClickablePicture> PictureOfFunctionKey(int functionKey)
     return std::nullopt;
 }
 
-std::string KeyName(ClickablePicture picture)
+std::string keyName(ClickablePicture picture)
 {
-    return "F" + std::to_string(FunctionKeyOf(picture));
+    return "F" + std::to_string(functionKeyOf(picture));
 }
 
-std::string HintOf(ClickablePicture picture)
+std::string hintOf(ClickablePicture picture)
 {
-    return std::string(KeyOf(picture).hint) + " (" + KeyName(picture) + ")";
+    return std::string(KeyOf(picture).hint) + " (" + keyName(picture) + ")";
 }
+
+} // namespace velmora

@@ -5,16 +5,20 @@
 #include <optional>
 #include <string>
 
+namespace velmora {
+
 // The main window's pictures that take a click.
-enum class ClickablePicture { FiftyImage_b, PhoneImage_b, HalImage_b, Im };
+enum class ClickablePicture { FiftyFiftyPicture, PhonePicture, AudiencePicture, Im };
 
 // Function keys, because the letters and digits answer, F1 opens the help and the menus take Ctrl, Alt and Esc.
 // F2 … F4 stand in the aids' order from left to right, F5 takes the money.
-int FunctionKeyOf(ClickablePicture picture);
+int functionKeyOf(ClickablePicture picture);
 // Nothing for a function key of no picture.
-std::optional<ClickablePicture> PictureOfFunctionKey(int functionKey);
+std::optional<ClickablePicture> pictureOfFunctionKey(int functionKey);
 // "F2"
-std::string KeyName(ClickablePicture picture);
+std::string keyName(ClickablePicture picture);
 // The picture's own hint and its key, "Dators dzēš divas nepareizas atbildes (F2)": what the pointer shows and
 // what a screen reader calls the picture.
-std::string HintOf(ClickablePicture picture);
+std::string hintOf(ClickablePicture picture);
+
+} // namespace velmora

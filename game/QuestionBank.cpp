@@ -1,12 +1,14 @@
 // The question files: blocks of five lines in code page 1257, a queue per level rotated one block per question.
 #include "game/QuestionBank.h"
 
-#include "game/Text.h"
+#include "game/ShownText.h"
 #include "settings/AtomicFile.h"
 #include "settings/Cp1257.h"
 
 #include <cstring>
 #include <fstream>
+
+namespace velmora {
 
 namespace fs = std::filesystem;
 
@@ -26,7 +28,7 @@ std::string ReadQuestionFile(const fs::path& path, int level)
             return std::move(*bytes);
     } catch (const files::FileError&) {
     }
-    throw QuestionFileError(level, MissingQuestionFileMessage(level));
+    throw QuestionFileError(level, missingQuestionFileMessage(level));
 }
 
 struct LineCount {
@@ -70,7 +72,7 @@ std::size_t CountFileLines(const fs::path& path, int level)
     std::error_code ec;
     std::ifstream in(path, std::ios::binary);
     if (!fs::is_regular_file(path, ec) || !in)
-        throw QuestionFileError(level, MissingQuestionFileMessage(level));
+        throw QuestionFileError(level, missingQuestionFileMessage(level));
     constexpr std::size_t kPiece = 1 << 15;
     std::vector<char> buffer(kPiece + 1);
     std::size_t ends = 0;
@@ -78,7 +80,7 @@ std::size_t CountFileLines(const fs::path& path, int level)
     while (in) {
         in.read(buffer.data(), kPiece);
         if (in.bad())
-            throw QuestionFileError(level, MissingQuestionFileMessage(level));
+            throw QuestionFileError(level, missingQuestionFileMessage(level));
         std::string_view piece(buffer.data(), static_cast<std::size_t>(in.gcount()));
         buffer[piece.size()] = '\0';
         LineCount count = CountLineEnds(piece.data(), piece.size());
@@ -151,8 +153,8 @@ std::vector<std::string_view> RotatedContent(std::string_view bytes)
         }
     }
     bool finalBreak = false;
-    auto lines = SplitLines(bytes, finalBreak);
-    RotateQuestionBlock(lines);
+    auto lines = splitLines(bytes, finalBreak);
+    rotateQuestionBlock(lines);
     return joined(lines, finalBreak, {});
 }
 
@@ -169,31 +171,31 @@ std::vector<std::string_view> RotatedPieces(std::string_view bytes)
 
 } // namespace
 
-fs::path QuestionFilePath(int level)
+fs::path questionFilePath(int level)
 {
     return fs::path("Quests") / (level == 0 ? std::string("Quests.dat") : std::to_string(level) + ".dat");
 }
 
-std::string MissingQuestionFileMessage(int level)
+std::string missingQuestionFileMessage(int level)
 {
-    const std::string name = QuestionFilePath(level).filename().string();
+    const std::string name = questionFilePath(level).filename().string();
     return "Jautājumu failu \"" + name + "\" nevar atrast, vai arī tas ir bojāts" + (level == 0 ? "" : "!");
 }
 
-std::string IncompleteQuestionFileMessage(int level)
+std::string incompleteQuestionFileMessage(int level)
 {
-    const std::string name = QuestionFilePath(level).filename().string();
+    const std::string name = questionFilePath(level).filename().string();
     return "Jautājumu failā \"" + name + "\" nav neviena pilna jautājuma: vajag piecas rindas, jautājumu un četras atbildes.";
 }
 
-Answer ParseAnswer(std::string_view line)
+Answer parseAnswer(std::string_view line)
 {
     if (!line.empty() && line.back() == '*')
         return {std::string(line.substr(0, line.size() - 1)), true};
     return {std::string(line), false};
 }
 
-std::vector<std::string_view> SplitLines(std::string_view bytes, bool& finalBreak)
+std::vector<std::string_view> splitLines(std::string_view bytes, bool& finalBreak)
 {
     std::vector<std::string_view> lines;
     lines.reserve(bytes.size() / 16);
@@ -214,25 +216,25 @@ std::vector<std::string_view> SplitLines(std::string_view bytes, bool& finalBrea
     return lines;
 }
 
-QuestionCountList QuestionBank::CheckAndCount() const
+QuestionCountList QuestionBank::checkAndCount() const
 {
     QuestionCountList counts{};
     for (int level = 0; level < kLevelCount; ++level) {
-        const std::size_t lines = CountFileLines(folder_ / QuestionFilePath(level), level);
+        const std::size_t lines = CountFileLines(folder_ / questionFilePath(level), level);
         counts[level] = static_cast<std::int32_t>((lines + 4) / 5);
     }
     return counts;
 }
 
-void QuestionBank::RotateQuestionFile(unsigned level)
+void QuestionBank::rotateQuestionFile(unsigned level)
 {
     if (level >= kLevelCount)
         return;
     const int fileLevel = static_cast<int>(level);
-    const fs::path path = folder_ / QuestionFilePath(fileLevel);
+    const fs::path path = folder_ / questionFilePath(fileLevel);
     boundLevel_ = fileLevel;
 
-    const std::string bytes = FileBytes(fileLevel);
+    const std::string bytes = fileBytes(fileLevel);
     const std::vector<std::string_view> pieces = RotatedPieces(bytes);
     try {
         files::writePiecesAtomically(path, pieces);
@@ -245,19 +247,19 @@ void QuestionBank::RotateQuestionFile(unsigned level)
     }
 }
 
-std::string QuestionBank::FileBytes(int level) const
+std::string QuestionBank::fileBytes(int level) const
 {
     if (const auto kept = unsaved_.find(level); kept != unsaved_.end())
         return kept->second;
-    return ReadQuestionFile(folder_ / QuestionFilePath(level), level);
+    return ReadQuestionFile(folder_ / questionFilePath(level), level);
 }
 
-QuestionBlock QuestionBank::ReadCurrentQuestion() const
+QuestionBlock QuestionBank::readCurrentQuestion() const
 {
     QuestionBlock block;
     if (!boundLevel_)
         return block;
-    const std::string bytes = FileBytes(*boundLevel_);
+    const std::string bytes = fileBytes(*boundLevel_);
     std::string_view rest = UpToEndOfFileMark(bytes);
     std::vector<std::string> lines;
     while (lines.size() < 5 && !rest.empty()) {
@@ -268,7 +270,7 @@ QuestionBlock QuestionBank::ReadCurrentQuestion() const
     }
     // Fewer than five lines would be shown as a blank or garbled question.
     if (lines.size() < 5)
-        throw QuestionFileError(*boundLevel_, IncompleteQuestionFileMessage(*boundLevel_));
+        throw QuestionFileError(*boundLevel_, incompleteQuestionFileMessage(*boundLevel_));
     block.question = lines[0];
     for (std::size_t i = 0; i < 4; ++i)
         block.answers[i] = lines[i + 1];
@@ -277,12 +279,12 @@ QuestionBlock QuestionBank::ReadCurrentQuestion() const
 
 // The whole file is written aside and renamed over the old one, so that a crash or a full disk leaves the old
 // file or the old file with the whole block, never half a block.
-void QuestionBank::AppendQuestionBlock(int level, const QuestionBlock& block) const
+void QuestionBank::appendQuestionBlock(int level, const QuestionBlock& block) const
 {
     std::error_code ec;
-    fs::path path = fs::absolute(folder_ / QuestionFilePath(level), ec).lexically_normal();
+    fs::path path = fs::absolute(folder_ / questionFilePath(level), ec).lexically_normal();
     if (ec)
-        path = folder_ / QuestionFilePath(level);
+        path = folder_ / questionFilePath(level);
     const std::optional<std::string> bytes = files::readBytes(path);
     if (!bytes)
         throw files::FileError("File not found\r" + files::utf8FromPath(path));
@@ -292,9 +294,11 @@ void QuestionBank::AppendQuestionBlock(int level, const QuestionBlock& block) co
     std::string added;
     if (!kept.empty() && kept.back() != '\n' && kept.back() != '\r')
         added += "\r\n";
-    const auto addLine = [&added](const std::string& text) { added += cp1257::fromUtf8(OneLine(text)) + "\r\n"; };
+    const auto addLine = [&added](const std::string& text) { added += cp1257::fromUtf8(oneLine(text)) + "\r\n"; };
     addLine(block.question);
     for (const std::string& answer : block.answers)
         addLine(answer);
     files::writePiecesAtomically(path, {kept, added, old.substr(kept.size())});
 }
+
+} // namespace velmora

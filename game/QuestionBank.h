@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+namespace velmora {
+
 constexpr int kLevelCount = 15;
 
 using QuestionCountList = std::array<std::int32_t, kLevelCount>;
@@ -25,9 +27,9 @@ public:
 };
 
 // "Quests/Quests.dat" for level 0, "Quests/<k>.dat" for the others.
-std::filesystem::path QuestionFilePath(int level);
-std::string MissingQuestionFileMessage(int level);
-std::string IncompleteQuestionFileMessage(int level);
+std::filesystem::path questionFilePath(int level);
+std::string missingQuestionFileMessage(int level);
+std::string incompleteQuestionFileMessage(int level);
 
 // Lines of one question block as the game shows them: the question and the answers A to D.
 struct QuestionBlock {
@@ -40,13 +42,13 @@ struct Answer {
     std::string text;
     bool right = false;
 };
-Answer ParseAnswer(std::string_view line);
+Answer parseAnswer(std::string_view line);
 
 
 // Five moves of the first line, each to the given index of the list it leaves behind; for five lines or more
 // the first block ends up last with its first answer moved behind the other three.
 template <class Line>
-void RotateQuestionBlock(std::vector<Line>& lines);
+void rotateQuestionBlock(std::vector<Line>& lines);
 
 // The question files under one folder (the current directory in the game).
 class QuestionBank {
@@ -55,37 +57,37 @@ public:
 
     // Counts the blocks of every file, in level order. Throws QuestionFileError for the first file that is
     // missing or cannot be read.
-    QuestionCountList CheckAndCount() const;
+    QuestionCountList checkAndCount() const;
 
     // Moves the level's first block to the end of its file and binds the bank to that file; does nothing for
     // levels beyond the last file. Throws QuestionFileError for a missing file. A file that cannot be written
-    // is left untouched and rotated in memory for the rest of the run instead; RotationUnsaved() then says so.
-    void RotateQuestionFile(unsigned level);
-    bool RotationUnsaved() const { return !unsaved_.empty(); }
+    // is left untouched and rotated in memory for the rest of the run instead; rotationUnsaved() then says so.
+    void rotateQuestionFile(unsigned level);
+    bool rotationUnsaved() const { return !unsaved_.empty(); }
 
     // The block at the front of the file rotated last. Throws QuestionFileError when that file has gone, cannot
     // be read, or holds fewer than five lines before any end-of-file mark.
-    QuestionBlock ReadCurrentQuestion() const;
+    QuestionBlock readCurrentQuestion() const;
 
     // Appends the block to the level's file as five lines ending in CR LF, in code page 1257, each text as
     // given but kept to one line. A last line without a break gets one first, so that the block starts on a
     // line of its own, and an end-of-file mark stays behind the block. The file must exist. Throws
     // files::FileError with the words the player sees, leaving the file as it was.
-    void AppendQuestionBlock(int level, const QuestionBlock& block) const;
+    void appendQuestionBlock(int level, const QuestionBlock& block) const;
 
 private:
     std::filesystem::path folder_;
     std::optional<int> boundLevel_;
     std::map<int, std::string> unsaved_; // the files as rotated in memory, where their rewrite was refused
 
-    std::string FileBytes(int level) const;
+    std::string fileBytes(int level) const;
 };
 
 // Splits raw file bytes into lines without their ends; `finalBreak` tells whether the last line had one.
-std::vector<std::string_view> SplitLines(std::string_view bytes, bool& finalBreak);
+std::vector<std::string_view> splitLines(std::string_view bytes, bool& finalBreak);
 
 template <class Line>
-void RotateQuestionBlock(std::vector<Line>& lines)
+void rotateQuestionBlock(std::vector<Line>& lines)
 {
     const auto moveFirstTo = [&lines](std::ptrdiff_t target) {
         // A one-line list has no index n - 2; keeping the line beats losing it.
@@ -98,3 +100,5 @@ void RotateQuestionBlock(std::vector<Line>& lines)
         moveFirstTo(step < 2 ? n - 1 : n - 2);
     }
 }
+
+} // namespace velmora

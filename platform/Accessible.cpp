@@ -2,23 +2,25 @@
 #include "platform/Accessible.h"
 
 #include "platform/Labels.h"
-#include "platform/ProgressCyl.h"
-#include "platform/VrClock.h"
-#include "platform/VrMatrix.h"
-#include "platform/psvShine.h"
+#include "platform/CylinderBar.h"
+#include "platform/LedClock.h"
+#include "platform/LedDisplay.h"
+#include "platform/Sparkle.h"
+
+namespace velmora {
 
 namespace {
 
 QAccessibleInterface* DrawnWidgetInterface(const QString&, QObject* object)
 {
-    if (auto* matrix = qobject_cast<TVrMatrix*>(object))
-        return TVrMatrix::accessibleInterface(matrix);
-    if (auto* clock = qobject_cast<TVrClock*>(object))
-        return TVrClock::accessibleInterface(clock);
-    if (auto* bar = qobject_cast<TProgressCyl*>(object))
-        return TProgressCyl::accessibleInterface(bar);
-    if (auto* shine = qobject_cast<TpsvShine*>(object))
-        return TpsvShine::accessibleInterface(shine);
+    if (auto* matrix = qobject_cast<LedDisplay*>(object))
+        return LedDisplay::accessibleInterface(matrix);
+    if (auto* clock = qobject_cast<LedClock*>(object))
+        return LedClock::accessibleInterface(clock);
+    if (auto* bar = qobject_cast<CylinderBar*>(object))
+        return CylinderBar::accessibleInterface(bar);
+    if (auto* shine = qobject_cast<Sparkle*>(object))
+        return Sparkle::accessibleInterface(shine);
     if (auto* label = qobject_cast<ClickableLabel*>(object))
         return ClickableLabel::accessibleInterface(label);
     return nullptr;
@@ -28,10 +30,12 @@ QAccessibleInterface* DrawnWidgetInterface(const QString&, QObject* object)
 
 namespace accessibility {
 
-void RegisterDrawnWidgets()
+void registerDrawnWidgets()
 {
     static const bool registered = (QAccessible::installFactory(DrawnWidgetInterface), true);
     (void)registered;
 }
 
 } // namespace accessibility
+
+} // namespace velmora

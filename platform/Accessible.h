@@ -4,11 +4,13 @@
 
 #include <QAccessibleWidget>
 
+namespace velmora {
+
 namespace accessibility {
 
 // Tells Qt's accessibility how to read the drawn widgets. Each of them calls it when it is built, before anyone
 // can ask for its interface; the calls after the first do nothing.
-void RegisterDrawnWidgets();
+void registerDrawnWidgets();
 
 // A text on show that cannot be edited: it is the widget's value, and its text interface lets a screen reader
 // read it character by character.
@@ -53,3 +55,5 @@ protected:
 };
 
 } // namespace accessibility
+
+} // namespace velmora

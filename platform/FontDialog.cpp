@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace velmora {
+
 FontDialog::FontDialog(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Šrifts"));
@@ -72,3 +74,5 @@ void FontDialog::showColor()
     swatch.fill(color_);
     ColorButton->setIcon(QIcon(swatch));
 }
+
+} // namespace velmora

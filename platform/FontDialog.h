@@ -2,7 +2,7 @@
 // chooses both.
 #pragma once
 
-#include "game/Font.h"
+#include "view/Font.h"
 
 #include <QColor>
 #include <QDialog>
@@ -10,6 +10,8 @@
 
 class QFontDialog;
 class QPushButton;
+
+namespace velmora {
 
 class FontDialog : public QDialog {
     Q_OBJECT
@@ -30,3 +32,5 @@ private:
 
     QColor color_;
 };
+
+} // namespace velmora

@@ -8,6 +8,8 @@
 class QPushButton;
 class QTextBrowser;
 
+namespace velmora {
+
 // A dialog, so that desktops keep it in front of the window it belongs to; never modal.
 class HelpViewer : public QDialog {
     Q_OBJECT
@@ -33,3 +35,5 @@ private:
 
     QUrl contents_;
 };
+
+} // namespace velmora

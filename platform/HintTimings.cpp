@@ -1,8 +1,10 @@
-// Hint timings through the application style.
+// hint timings through the application style.
 #include "platform/HintTimings.h"
 
 #include <QApplication>
 #include <QProxyStyle>
+
+namespace velmora {
 
 namespace {
 
@@ -25,3 +27,5 @@ void applyHintTimings(QApplication& app)
 {
     app.setStyle(new HintTimingStyle);
 }
+
+} // namespace velmora

@@ -4,4 +4,8 @@
 
 class QApplication;
 
+namespace velmora {
+
 void applyHintTimings(QApplication& app);
+
+} // namespace velmora

@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+namespace velmora {
+
 namespace {
 
 // A label that takes a click is a button: named by its text, or by its hint where it shows a picture.
@@ -59,7 +61,7 @@ QAccessibleInterface* ClickableLabel::accessibleInterface(ClickableLabel* label)
 
 ClickableLabel::ClickableLabel(const QString& text, QWidget* parent) : QLabel(text, parent)
 {
-    accessibility::RegisterDrawnWidgets();
+    accessibility::registerDrawnWidgets();
 }
 
 void ClickableLabel::mouseReleaseEvent(QMouseEvent* event)
@@ -83,3 +85,5 @@ void EmbossedLabel::paintEvent(QPaintEvent* event)
     p.setPen(palette().color(QPalette::Dark));
     p.drawText(rect(), flags, text());
 }
+
+} // namespace velmora

@@ -6,6 +6,8 @@
 
 class QAccessibleInterface;
 
+namespace velmora {
+
 // To screen readers a button, named by its text or, where it shows a picture, by its hint.
 class ClickableLabel : public QLabel {
     Q_OBJECT
@@ -39,3 +41,5 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
 };
+
+} // namespace velmora

@@ -1,6 +1,8 @@
 // Colour and font conversions.
 #include "platform/Look.h"
 
+namespace velmora {
+
 QColor toQColor(Color color)
 {
     // A value with 0x80 in its top byte names a system colour; the game only ever keeps the window text.
@@ -42,7 +44,7 @@ QFont pixelFont(const char* name, int pixels, bool bold)
 {
     FontData font;
     font.name = name;
-    font.SetHeight(-pixels);
+    font.setHeight(-pixels);
     font.bold = bold;
     return toQFont(font);
 }
@@ -52,9 +54,9 @@ FontData fromQFont(const QFont& font, Color color, const FontData& previous, int
     FontData chosen = previous;
     chosen.name = font.family().toStdString();
     if (font.pixelSize() > 0)
-        chosen.SetHeight(-font.pixelSize(), pixelsPerInch);
+        chosen.setHeight(-font.pixelSize(), pixelsPerInch);
     else
-        chosen.SetSize(qRound(font.pointSizeF()), pixelsPerInch);
+        chosen.setSize(qRound(font.pointSizeF()), pixelsPerInch);
     chosen.bold = font.bold();
     chosen.italic = font.italic();
     chosen.underline = font.underline();
@@ -69,3 +71,5 @@ void setTextColor(QWidget* widget, Color color)
     palette.setColor(QPalette::WindowText, toQColor(color));
     widget->setPalette(palette);
 }
+
+} // namespace velmora

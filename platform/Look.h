@@ -1,7 +1,7 @@
 // The rules' colours and fonts as Qt draws them.
 #pragma once
 
-#include "game/Font.h"
+#include "view/Font.h"
 
 #include <QColor>
 #include <QFont>
@@ -9,6 +9,8 @@
 #include <QWidget>
 
 #include <string>
+
+namespace velmora {
 
 QColor toQColor(Color color);
 Color fromQColor(const QColor& color);
@@ -26,3 +28,5 @@ void setTextColor(QWidget* widget, Color color);
 QFont pixelFont(const char* name, int pixels, bool bold);
 
 inline QString qs(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+} // namespace velmora

@@ -6,6 +6,8 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+namespace velmora {
+
 namespace {
 
 constexpr qreal kUnits = 256;
@@ -41,7 +43,7 @@ void DrawCoin(QPainter& p, qreal centreX, qreal top, qreal width, qreal faceHeig
 
 } // namespace
 
-QImage ProgramIconImage(int size)
+QImage programIconImage(int size)
 {
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -106,10 +108,12 @@ QImage ProgramIconImage(int size)
     return image;
 }
 
-QIcon ProgramIcon()
+QIcon programIcon()
 {
     QIcon icon;
     for (const int size : {16, 32, 48, 256})
-        icon.addPixmap(QPixmap::fromImage(ProgramIconImage(size)));
+        icon.addPixmap(QPixmap::fromImage(programIconImage(size)));
     return icon;
 }
+
+} // namespace velmora

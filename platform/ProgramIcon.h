@@ -4,8 +4,12 @@
 #include <QIcon>
 #include <QImage>
 
+namespace velmora {
+
 // The icon drawn for a square of `size` pixels; small sizes get fewer, thicker coins so they stay readable.
-QImage ProgramIconImage(int size);
+QImage programIconImage(int size);
 
 // The icon at 16, 32, 48 and 256 pixels.
-QIcon ProgramIcon();
+QIcon programIcon();
+
+} // namespace velmora

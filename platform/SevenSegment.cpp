@@ -5,6 +5,8 @@
 #include <QPainterPath>
 #include <QPolygonF>
 
+namespace velmora {
+
 namespace Led {
 
 namespace {
@@ -120,3 +122,5 @@ void paintColon(QPainter& p, const QRectF& cell, const QColor& lit)
 }
 
 } // namespace Led
+
+} // namespace velmora

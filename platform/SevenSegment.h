@@ -7,6 +7,8 @@
 
 class QPainter;
 
+namespace velmora {
+
 namespace Led {
 
 // The colours of an LED display: lit segments, unlit segments drawn faintly, and the ground behind them.
@@ -27,3 +29,5 @@ void paintColon(QPainter& p, const QRectF& cell, const QColor& lit);
 QRectF digitBox(const QRectF& cell);
 
 } // namespace Led
+
+} // namespace velmora

@@ -14,6 +14,8 @@
 #include <unistd.h>
 #endif
 
+namespace velmora {
+
 namespace files {
 namespace fs = std::filesystem;
 
@@ -143,3 +145,5 @@ void removeLeftoverTemporaries(const fs::path& folder)
 }
 
 } // namespace files
+
+} // namespace velmora

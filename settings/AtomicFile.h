@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+namespace velmora {
+
 namespace files {
 
 // A file that exists but could not be read, or could not be written.
@@ -41,3 +43,5 @@ void removeLeftoverTemporaries(const std::filesystem::path& folder);
 void writePiecesAtomically(const std::filesystem::path& path, const std::vector<std::string_view>& pieces);
 
 } // namespace files
+
+} // namespace velmora

@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 
+namespace velmora {
+
 namespace cp1257 {
 namespace {
 
@@ -104,3 +106,5 @@ std::string fromUtf8(std::string_view utf8)
 }
 
 } // namespace cp1257
+
+} // namespace velmora

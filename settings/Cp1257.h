@@ -4,9 +4,11 @@
 #include <string>
 #include <string_view>
 
+namespace velmora {
+
 namespace cp1257 {
 
-// Bytes the code page leaves undefined decode to private-use characters and encode back to the same byte,
+// bytes the code page leaves undefined decode to private-use characters and encode back to the same byte,
 // so no byte of a file is ever lost by a read and a write.
 std::string toUtf8(std::string_view bytes);
 
@@ -14,3 +16,5 @@ std::string toUtf8(std::string_view bytes);
 std::string fromUtf8(std::string_view utf8);
 
 } // namespace cp1257
+
+} // namespace velmora

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+namespace velmora {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -247,7 +249,7 @@ IniFile IniFile::game(const fs::path& where)
     return IniFile(folder / (found ? fs::path(*found) : fs::path(kName)));
 }
 
-std::string IniFile::ReadString(std::string_view section, std::string_view key, std::string_view def) const
+std::string IniFile::readString(std::string_view section, std::string_view key, std::string_view def) const
 {
     try {
         const auto bytes = currentBytes();
@@ -264,18 +266,18 @@ std::string IniFile::ReadString(std::string_view section, std::string_view key, 
     }
 }
 
-int IniFile::ReadInteger(std::string_view section, std::string_view key, int def) const
+int IniFile::readInteger(std::string_view section, std::string_view key, int def) const
 {
     int value = 0;
-    return parseInteger(ReadString(section, key, ""), value) ? value : def;
+    return parseInteger(readString(section, key, ""), value) ? value : def;
 }
 
-bool IniFile::ReadBool(std::string_view section, std::string_view key, bool def) const
+bool IniFile::readBool(std::string_view section, std::string_view key, bool def) const
 {
-    return ReadInteger(section, key, def ? 1 : 0) != 0;
+    return readInteger(section, key, def ? 1 : 0) != 0;
 }
 
-void IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value)
+void IniFile::writeString(std::string_view section, std::string_view key, std::string_view value)
 {
     // A value is one line of the file; a line break in it would start a new entry.
     std::string oneLine(value);
@@ -316,7 +318,7 @@ files::FileError IniFile::refused() const
     return files::FileError("Unable to write to " + files::utf8FromPath(path_));
 }
 
-void IniFile::Batch(const std::function<void(IniFile&)>& writes)
+void IniFile::batch(const std::function<void(IniFile&)>& writes)
 {
     batching_ = true;
     pending_.reset();
@@ -340,12 +342,14 @@ void IniFile::Batch(const std::function<void(IniFile&)>& writes)
     }
 }
 
-void IniFile::WriteInteger(std::string_view section, std::string_view key, int value)
+void IniFile::writeInteger(std::string_view section, std::string_view key, int value)
 {
-    WriteString(section, key, std::to_string(value));
+    writeString(section, key, std::to_string(value));
 }
 
-void IniFile::WriteBool(std::string_view section, std::string_view key, bool value)
+void IniFile::writeBool(std::string_view section, std::string_view key, bool value)
 {
-    WriteString(section, key, value ? "1" : "0");
+    writeString(section, key, value ? "1" : "0");
 }
+
+} // namespace velmora

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+namespace velmora {
+
 // One object serves one operation; nothing is cached, so each read sees every write made before it.
 // Section and key names compare without regard to case. Text is UTF-8 here and code page 1257 in the file.
 class IniFile {
@@ -22,20 +24,20 @@ public:
     const std::filesystem::path& path() const { return path_; }
 
     // Reads never throw: a missing, unreadable or garbled file gives the caller's default.
-    std::string ReadString(std::string_view section, std::string_view key, std::string_view def) const;
-    int ReadInteger(std::string_view section, std::string_view key, int def) const;
-    bool ReadBool(std::string_view section, std::string_view key, bool def) const;
+    std::string readString(std::string_view section, std::string_view key, std::string_view def) const;
+    int readInteger(std::string_view section, std::string_view key, int def) const;
+    bool readBool(std::string_view section, std::string_view key, bool def) const;
 
     // Outside a batch each write reaches the file at once. Throws files::FileError "Unable to write to <path>"
     // when refused.
-    void WriteString(std::string_view section, std::string_view key, std::string_view value);
-    void WriteInteger(std::string_view section, std::string_view key, int value);
-    void WriteBool(std::string_view section, std::string_view key, bool value);
+    void writeString(std::string_view section, std::string_view key, std::string_view value);
+    void writeInteger(std::string_view section, std::string_view key, int value);
+    void writeBool(std::string_view section, std::string_view key, bool value);
 
     // Runs `writes` with every write kept in memory, then rewrites the file once, atomically: a record of
     // several keys is never left half written. Reads inside see the pending writes, and the file afterwards is
     // what the writes one by one would have left. Throws files::FileError, leaving the old file whole.
-    void Batch(const std::function<void(IniFile&)>& writes);
+    void batch(const std::function<void(IniFile&)>& writes);
 
 private:
     std::optional<std::string> currentBytes() const;
@@ -45,3 +47,5 @@ private:
     bool batching_ = false;
     std::optional<std::string> pending_; // the file as the batch's writes have left it so far
 };
+
+} // namespace velmora

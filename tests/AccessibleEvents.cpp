@@ -59,3 +59,5 @@ std::vector<Event> of(const QObject* object, QAccessible::Event type)
 } // namespace AccessibleEvents
 
 #include "AccessibleEvents.moc"
+
+using namespace velmora;

@@ -10,6 +10,8 @@
 
 #include <vector>
 
+namespace velmora {
+
 namespace AccessibleEvents {
 
 struct Event {
@@ -25,3 +27,5 @@ void clear();
 std::vector<Event> of(const QObject* object, QAccessible::Event type);
 
 } // namespace AccessibleEvents
+
+} // namespace velmora

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+using namespace velmora;
+
 namespace {
 
 constexpr const char* kLetters = "ABCD";
@@ -21,10 +23,10 @@ AnswerLabels Question(int right, const std::string& hidden = "")
     AnswerLabels answers;
     for (int k = 1; k <= 4; ++k) {
         AnswerLabel& answer = answers[static_cast<std::size_t>(k - 1)];
-        answer.Caption = std::string(1, kLetters[k - 1]) + ": " + texts[k - 1];
-        answer.MarkedRight = k == right;
-        answer.Visible = hidden.find(kLetters[k - 1]) == std::string::npos;
-        answer.Transparent = true;
+        answer.caption = std::string(1, kLetters[k - 1]) + ": " + texts[k - 1];
+        answer.markedRight = k == right;
+        answer.visible = hidden.find(kLetters[k - 1]) == std::string::npos;
+        answer.transparent = true;
         answer.color = clGreen;
     }
     return answers;
@@ -34,7 +36,7 @@ std::string ShownLetters(const AnswerLabels& answers)
 {
     std::string shown;
     for (int k = 0; k < 4; ++k)
-        if (answers[static_cast<std::size_t>(k)].Visible)
+        if (answers[static_cast<std::size_t>(k)].visible)
             shown += kLetters[k];
     return shown;
 }
@@ -66,7 +68,7 @@ TEST(RandomBelowTest, FirstDrawsFromTheStartState)
         RandomGenerator random;
         std::vector<std::uint32_t> draws;
         for (std::size_t i = 0; i < c.draws.size(); ++i)
-            draws.push_back(random.RandomBelow(c.n));
+            draws.push_back(random.randomBelow(c.n));
         EXPECT_EQ(draws, c.draws) << "n = " << c.n;
     }
 }
@@ -88,15 +90,15 @@ TEST(FiftyFiftyTest, FromTheStartStateHidesTheKnownPair)
         SCOPED_TRACE(c.right);
         AnswerLabels answers = Question(c.right);
         RandomGenerator random;
-        FiftyFifty(answers, random);
+        fiftyFifty(answers, random);
         EXPECT_EQ(ShownLetters(answers), c.shown);
         for (const AnswerLabel& answer : answers)
-            EXPECT_FALSE(answer.Transparent);
+            EXPECT_FALSE(answer.transparent);
 
         RandomGenerator expected;
         for (int i = 0; i < c.drawsUsed; ++i)
-            expected.RandomBelow(4);
-        EXPECT_EQ(random.RandomSeed, expected.RandomSeed);
+            expected.randomBelow(4);
+        EXPECT_EQ(random.seed, expected.seed);
     }
 }
 
@@ -107,7 +109,7 @@ TEST(FiftyFiftyTest, AlwaysHidesTwoAnswersButNeverTheRightOne)
             SCOPED_TRACE("right " + std::to_string(right) + ", seed " + std::to_string(seed));
             AnswerLabels answers = Question(right);
             RandomGenerator random{seed};
-            FiftyFifty(answers, random);
+            fiftyFifty(answers, random);
             const std::string shown = ShownLetters(answers);
             ASSERT_EQ(shown.size(), 2u);
             if (right != 0) {
@@ -137,14 +139,14 @@ TEST(BarsFromWeightsTest, WeightsGiveTheBars)
         std::array<bool, 4> shown{};
         for (int k = 0; k < 4; ++k)
             shown[static_cast<std::size_t>(k)] = c.hidden.find(kLetters[k]) == std::string::npos;
-        EXPECT_EQ(BarsFromWeights(c.weights, shown), c.bars);
+        EXPECT_EQ(barsFromWeights(c.weights, shown), c.bars);
     }
 }
 
 TEST(PollTest, FromTheStartStateForRightAnswerB)
 {
     RandomGenerator random;
-    EXPECT_EQ(AudiencePoll(Question(2), random), (std::array<int, 4>{19, 43, 26, 12}));
+    EXPECT_EQ(audiencePoll(Question(2), random), (std::array<int, 4>{19, 43, 26, 12}));
 }
 
 TEST(PollTest, DrawnSpreadsGiveTheBars)
@@ -165,14 +167,14 @@ TEST(PollTest, DrawnSpreadsGiveTheBars)
         SCOPED_TRACE("hidden " + c.hidden);
         RandomGenerator random = StateWhere([&c](RandomGenerator& probe) {
             for (const auto& [d, s] : c.draws) {
-                if (static_cast<int>(probe.RandomBelow(20)) != d)
+                if (static_cast<int>(probe.randomBelow(20)) != d)
                     return false;
-                if (const int drawn = static_cast<int>(probe.RandomBelow(2)); s >= 0 && drawn != s)
+                if (const int drawn = static_cast<int>(probe.randomBelow(2)); s >= 0 && drawn != s)
                     return false;
             }
             return true;
         });
-        EXPECT_EQ(AudiencePoll(Question(1, c.hidden), random), c.bars);
+        EXPECT_EQ(audiencePoll(Question(1, c.hidden), random), c.bars);
     }
 }
 
@@ -180,7 +182,7 @@ TEST(PollTest, WithoutARightAnswerTheSharesAreEqual)
 {
     for (const std::string hidden : {"", "AC"}) {
         RandomGenerator random;
-        const std::array<int, 4> bars = AudiencePoll(Question(0, hidden), random);
+        const std::array<int, 4> bars = audiencePoll(Question(0, hidden), random);
         for (int k = 0; k < 4; ++k)
             EXPECT_EQ(bars[static_cast<std::size_t>(k)], hidden.find(kLetters[k]) == std::string::npos ? 25 : 0)
                 << "hidden " << hidden << ", answer " << kLetters[k];
@@ -191,7 +193,7 @@ TEST(PhoneTest, FromTheStartStateTheFriendIsRight)
 {
     for (int right = 1; right <= 4; ++right) {
         RandomGenerator random;
-        EXPECT_EQ(PhoneSuggestion(Question(right), random), right);
+        EXPECT_EQ(phoneSuggestion(Question(right), random), right);
     }
 }
 
@@ -209,9 +211,9 @@ TEST(PhoneTest, AboveFiftyTheFriendDrawsAnAnswer)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.r);
         RandomGenerator random = StateWhere([&c](RandomGenerator& probe) {
-            return probe.RandomBelow(100) == c.r && static_cast<int>(probe.RandomBelow(4)) + 1 == c.nextAnswer;
+            return probe.randomBelow(100) == c.r && static_cast<int>(probe.randomBelow(4)) + 1 == c.nextAnswer;
         });
-        EXPECT_EQ(PhoneSuggestion(Question(3), random), c.suggested);
+        EXPECT_EQ(phoneSuggestion(Question(3), random), c.suggested);
     }
 }
 
@@ -232,7 +234,7 @@ TEST(PhoneTest, AfterFiftyFiftyTheFriendNamesOnlyShownAnswers)
         std::set<int> named;
         for (std::uint32_t seed = 0; seed < 2000; ++seed) {
             RandomGenerator random{seed};
-            named.insert(PhoneSuggestion(Question(c.right, c.hidden), random));
+            named.insert(phoneSuggestion(Question(c.right, c.hidden), random));
         }
         EXPECT_EQ(named, c.named);
     }
@@ -240,5 +242,5 @@ TEST(PhoneTest, AfterFiftyFiftyTheFriendNamesOnlyShownAnswers)
 
 TEST(PhoneTest, SuggestionTextDropsTheLetter)
 {
-    EXPECT_EQ(SuggestionText(Question(3)[2]), "Viļņa");
+    EXPECT_EQ(suggestionText(Question(3)[2]), "Viļņa");
 }

@@ -1,6 +1,6 @@
 // The main window's look in the settings file: what is written and in which order, what each key restores,
 // size versus height, and fonts' size and height kept in step.
-#include "game/Appearance.h"
+#include "view/Appearance.h"
 
 #include "TempFolder.h"
 
@@ -11,6 +11,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+using namespace velmora;
 
 namespace {
 
@@ -25,18 +27,18 @@ std::string Describe(const FontData& font)
 // Everything the look covers, one line per property, so a mismatch names the property.
 std::vector<std::string> Look(const MainWindowState& main)
 {
-    std::vector<std::string> look{"question " + Describe(main.QuestLabel.Font)};
+    std::vector<std::string> look{"question " + Describe(main.QuestLabel.font)};
     for (int k = 1; k <= 4; ++k)
-        look.push_back("answer " + std::to_string(k) + " " + Describe(main.Answers[static_cast<std::size_t>(k - 1)].Font));
-    look.push_back("Lab16 " + Describe(main.Lab16.Font));
-    look.push_back("Lab16 shown " + std::to_string(main.Lab16.Visible));
+        look.push_back("answer " + std::to_string(k) + " " + Describe(main.Answers[static_cast<std::size_t>(k - 1)].font));
+    look.push_back("Lab16 " + Describe(main.Lab16.font));
+    look.push_back("Lab16 shown " + std::to_string(main.Lab16.visible));
     look.push_back("Timer1 running " + std::to_string(main.Timer1Running));
-    look.push_back("seconds shown " + std::to_string(main.SecondsLabel.Visible));
+    look.push_back("seconds shown " + std::to_string(main.SecondsLabel.visible));
     look.push_back("title scrolling " + std::to_string(main.TitleScrolling));
     look.push_back("clock shown " + std::to_string(main.ClockVisible));
     for (int k = 1; k <= kRungCount; ++k)
-        look.push_back("rung " + std::to_string(k) + " " + Describe(main.Ladder[k].Font) + " mark " +
-                       std::to_string(static_cast<int>(main.Ladder[k].Mark)));
+        look.push_back("rung " + std::to_string(k) + " " + Describe(main.Ladder[k].font) + " mark " +
+                       std::to_string(static_cast<int>(main.Ladder[k].mark)));
     return look;
 }
 
@@ -44,9 +46,9 @@ using Switches = std::array<bool, 5>; // Lab16, Timer1, seconds, title, clock
 
 void SetSwitches(MainWindowState& main, const Switches& on)
 {
-    main.Lab16.Visible = on[0];
+    main.Lab16.visible = on[0];
     main.Timer1Running = on[1];
-    main.SecondsLabel.Visible = on[2];
+    main.SecondsLabel.visible = on[2];
     main.TitleScrolling = on[3];
     main.ClockVisible = on[4];
 }
@@ -55,18 +57,18 @@ void SetSwitches(MainWindowState& main, const Switches& on)
 MainWindowState Customised()
 {
     MainWindowState main;
-    main.QuestLabel.Font.color = clYellow;
-    main.QuestLabel.Font.SetSize(18);
+    main.QuestLabel.font.color = clYellow;
+    main.QuestLabel.font.setSize(18);
     for (int k = 1; k <= 4; ++k) {
-        FontData& font = main.Answers[static_cast<std::size_t>(k - 1)].Font;
+        FontData& font = main.Answers[static_cast<std::size_t>(k - 1)].font;
         font.color = clRed + k;
-        font.SetSize(8 + k);
+        font.setSize(8 + k);
     }
-    main.Lab16.Font.color = clLime;
-    main.Lab16.Font.SetHeight(-24);
+    main.Lab16.font.color = clLime;
+    main.Lab16.font.setHeight(-24);
     SetSwitches(main, {true, false, true, false, true});
-    main.Ladder[3].Font.color = clRed;
-    main.Ladder[7].Mark = RungMark::Won;
+    main.Ladder[3].font.color = clRed;
+    main.Ladder[7].mark = RungMark::Won;
     return main;
 }
 
@@ -99,8 +101,8 @@ TEST(AppearanceTest, WriteThenReadRestoresTheLook)
         IniFile settings(folder / "Game.ini");
         MainWindowState written = Customised();
         SetSwitches(written, on);
-        written.QuestLabel.Font.name = "Arial";
-        written.Answers[1].Font.name = "Arial";
+        written.QuestLabel.font.name = "Arial";
+        written.Answers[1].font.name = "Arial";
         WriteParams(settings, written);
 
         MainWindowState read;
@@ -109,8 +111,8 @@ TEST(AppearanceTest, WriteThenReadRestoresTheLook)
 
         // Names are not read back, and the ladder's colours are not the main window's to write.
         MainWindowState expected = written;
-        expected.QuestLabel.Font.name = "Times New Roman";
-        expected.Answers[1].Font.name = "Times New Roman";
+        expected.QuestLabel.font.name = "Times New Roman";
+        expected.Answers[1].font.name = "Times New Roman";
         expected.Ladder = MainWindowState().Ladder;
         EXPECT_EQ(Look(read), Look(expected));
     }
@@ -179,29 +181,29 @@ TEST(AppearanceTest, ReadParamsAppliesWhatTheFileHolds)
          "[Nauda]\r\n3=yellow\r\ns4=ten\r\n[Skrej]\r\nNo=x\r\n[Pulkstenis]\r\n1=true\r\n",
          [](MainWindowState&) {}},
         {"size alone", "[Label]\r\nQuestTextSize=20\r\n",
-         [](MainWindowState& m) { m.QuestLabel.Font.size = 20; m.QuestLabel.Font.height = -27; }},
+         [](MainWindowState& m) { m.QuestLabel.font.size = 20; m.QuestLabel.font.height = -27; }},
         {"size and height", "[Label]\r\nQuestTextSize=20\r\nQuestTextStyle=-19\r\n",
-         [](MainWindowState& m) { m.QuestLabel.Font.size = 14; m.QuestLabel.Font.height = -19; }},
+         [](MainWindowState& m) { m.QuestLabel.font.size = 14; m.QuestLabel.font.height = -19; }},
         {"height above size", "[Label]\r\nQuestTextStyle=-19\r\nQuestTextSize=20\r\n",
-         [](MainWindowState& m) { m.QuestLabel.Font.size = 14; m.QuestLabel.Font.height = -19; }},
+         [](MainWindowState& m) { m.QuestLabel.font.size = 14; m.QuestLabel.font.height = -19; }},
         {"size and a height that is not a number", "[Label]\r\nQuestTextSize=20\r\nQuestTextStyle=big\r\n",
-         [](MainWindowState& m) { m.QuestLabel.Font.size = 20; m.QuestLabel.Font.height = -27; }},
+         [](MainWindowState& m) { m.QuestLabel.font.size = 20; m.QuestLabel.font.height = -27; }},
         {"answer heights", "[Label]\r\nAnsw3TextStyle=-21\r\nAnsw4TextStyle=-27\r\n",
          [](MainWindowState& m) {
-             m.Answers[2].Font.size = 16; m.Answers[2].Font.height = -21;
-             m.Answers[3].Font.size = 20; m.Answers[3].Font.height = -27;
+             m.Answers[2].font.size = 16; m.Answers[2].font.height = -21;
+             m.Answers[3].font.size = 20; m.Answers[3].font.height = -27;
          }},
         {"s5", "[Nauda]\r\ns5=12\r\n",
-         [](MainWindowState& m) { m.Ladder[5].Font.size = 12; m.Ladder[5].Font.height = -16; }},
+         [](MainWindowState& m) { m.Ladder[5].font.size = 12; m.Ladder[5].font.height = -16; }},
         {"ladder colours", "[Nauda]\r\n5=16711680\r\n7=255\r\n",
-         [](MainWindowState& m) { m.Ladder[5].Font.color = clBlue; m.Ladder[7].Font.color = clRed; }},
+         [](MainWindowState& m) { m.Ladder[5].font.color = clBlue; m.Ladder[7].font.color = clRed; }},
         {"colours and switches",
          "[Label]\r\nQuestColor=255\r\nAnsw2Color=65280\r\n[Clock]\r\nLabelColor=0\r\n"
          "[Taims]\r\nEnable=0\r\nSeek=1\r\nKad=0\r\n[Skrej]\r\nNo=1\r\n[Pulkstenis]\r\n1=0\r\n",
          [](MainWindowState& m) {
-             m.QuestLabel.Font.color = clRed;
-             m.Answers[1].Font.color = clLime;
-             m.Lab16.Font.color = clBlack;
+             m.QuestLabel.font.color = clRed;
+             m.Answers[1].font.color = clLime;
+             m.Lab16.font.color = clBlack;
              SetSwitches(m, {false, true, false, true, false});
          }},
     };
@@ -228,10 +230,10 @@ TEST(FontTest, SizeAndHeightKeepInStepAt96PixelsPerInch)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.size);
         FontData bySize;
-        bySize.SetSize(c.size);
+        bySize.setSize(c.size);
         EXPECT_EQ(bySize.height, c.height);
         FontData byHeight;
-        byHeight.SetHeight(c.height);
+        byHeight.setHeight(c.height);
         EXPECT_EQ(byHeight.size, c.size);
     }
 }

@@ -13,6 +13,8 @@
 #include <optional>
 #include <string>
 
+using namespace velmora;
+
 namespace {
 
 // The characters of bytes 0x80 … 0xFF as iconv gave them; 0 where the page leaves a byte undefined.

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace velmora {
+
 class FakeHost : public GameHost {
 public:
     struct Box {
@@ -30,7 +32,7 @@ public:
     std::vector<int> helpTopics;
     std::vector<std::string> unexpected;      // yes/no boxes that came when no answer was left
     std::function<void()> onOptionsWindow;    // what the player does in the options window
-    // Bytes starting "BM" or "PNG" are pictures it reads, written back with "BM " in front; it draws nothing.
+    // bytes starting "BM" or "PNG" are pictures it reads, written back with "BM " in front; it draws nothing.
     std::function<std::optional<std::string>(PictureId, const std::string&)> bitmap =
         [](PictureId, const std::string& bytes) -> std::optional<std::string> {
         if (bytes.rfind("BM", 0) == 0 || bytes.rfind("PNG", 0) == 0)
@@ -84,3 +86,5 @@ public:
     void OpenAddress(const std::string& address) override { addresses.push_back(address); }
     void ShowAboutWindow() override { if (onAboutWindow) onAboutWindow(); }
 };
+
+} // namespace velmora

@@ -10,6 +10,8 @@
 #include <map>
 #include <vector>
 
+using namespace velmora;
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -67,7 +69,7 @@ TEST(GameFolder, APortableFolderComesFirstThenVelmoraHomeThenThePlayersDataFolde
             fs::create_directory(current / "Quests");
         if (c.here == Here::QuestsFile)
             current.write("Quests", "");
-        const GameFolderChoice choice = ChooseGameFolder(current.path(), c.home, userData);
+        const GameFolderChoice choice = chooseGameFolder(current.path(), c.home, userData);
         EXPECT_EQ(choice.folder, c.expected == "." ? current.path() : (current / c.expected).lexically_normal());
         EXPECT_EQ(choice.seeded, c.seeded);
     }
@@ -77,13 +79,13 @@ TEST(GameFolder, AnEmptyFolderGetsTheBankTheSettingsAndTheHelp)
 {
     TempFolder home;
     const fs::path folder = home / "velmora";
-    const SeedOutcome outcome = SeedGameFolder(folder, kShipped);
+    const SeedOutcome outcome = seedGameFolder(folder, kShipped);
     EXPECT_EQ(outcome.error, "");
     EXPECT_TRUE(outcome.canStart);
     const auto seeded = Files(folder);
     EXPECT_EQ(Differences(seeded, Files(kShipped)), std::vector<fs::path>());
     EXPECT_TRUE(seeded.contains("Game.ini"));
-    EXPECT_TRUE(seeded.contains(QuestionFilePath(14)));
+    EXPECT_TRUE(seeded.contains(questionFilePath(14)));
     EXPECT_TRUE(seeded.contains("help/index.html"));
 }
 
@@ -91,14 +93,14 @@ TEST(GameFolder, AFolderInUseKeepsEveryFileByteForByteAndGetsOnlyWhatItLacks)
 {
     TempFolder folder;
     folder.write("game.ini", "[User]\r\nU2=Ilze\r\n");
-    folder.write(QuestionFilePath(3), "Mans jautājums\r\nA*\r\nB\r\nC\r\nD\r\n");
+    folder.write(questionFilePath(3), "Mans jautājums\r\nA*\r\nB\r\nC\r\nD\r\n");
     folder.write("help/index.html", "<html>mana</html>");
     folder.write("Fons.bmp", "BM");
     const auto before = Files(folder.path());
 
     for (int start = 1; start <= 2; ++start) {
         SCOPED_TRACE(start);
-        const SeedOutcome outcome = SeedGameFolder(folder.path(), kShipped);
+        const SeedOutcome outcome = seedGameFolder(folder.path(), kShipped);
         EXPECT_EQ(outcome.error, "");
         EXPECT_TRUE(outcome.canStart);
         // What the folder held stays; the rest is the shipped data, but for the settings file, which is the
@@ -117,7 +119,7 @@ TEST(GameFolder, ASeedThatCannotBeReadOrFoundIsReportedAndChangesNothing)
     for (const auto& [name, bytes] : Files(kShipped))
         broken.write(name, bytes);
     // Links to nothing: seed files that are listed but cannot be read, even by an administrator.
-    for (const fs::path& name : {QuestionFilePath(7), fs::path("help/spele.html")}) {
+    for (const fs::path& name : {questionFilePath(7), fs::path("help/spele.html")}) {
         fs::remove(broken / name);
         fs::create_symlink("nowhere", broken / name);
     }
@@ -140,9 +142,9 @@ TEST(GameFolder, ASeedThatCannotBeReadOrFoundIsReportedAndChangesNothing)
         TempFolder home;
         if (c.bankInFolder)
             for (int level = 0; level < kLevelCount; ++level)
-                home.write("velmora" / QuestionFilePath(level), "Q\r\nA*\r\nB\r\nC\r\nD\r\n");
+                home.write("velmora" / questionFilePath(level), "Q\r\nA*\r\nB\r\nC\r\nD\r\n");
         const auto before = Files(home.path());
-        const SeedOutcome outcome = SeedGameFolder(home / "velmora", c.seed);
+        const SeedOutcome outcome = seedGameFolder(home / "velmora", c.seed);
         if (*c.said) {
             EXPECT_NE(outcome.error.find(c.said), std::string::npos) << outcome.error;
         } else {

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace velmora;
+
 namespace {
 
 class HelpMenu : public ::testing::Test {
@@ -14,7 +16,7 @@ protected:
     void SetUp() override
     {
         for (int level = 0; level < kLevelCount; ++level)
-            folder.write(QuestionFilePath(level), "Question\r\nRight*\r\nWrong b\r\nWrong c\r\nWrong d\r\n");
+            folder.write(questionFilePath(level), "Question\r\nRight*\r\nWrong b\r\nWrong c\r\nWrong d\r\n");
         host.onNamePrompt = [this] { game.PaswordButton1Click(); };
         game.Start();
     }
@@ -75,12 +77,12 @@ TEST_F(HelpMenu, LabiResumesTheCountdownOnlyWhereAGameUsesIt)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         game.StopItemClick();
-        IniFile::game(folder.path()).WriteString("Track", "Disabled", "0");
+        IniFile::game(folder.path()).writeString("Track", "Disabled", "0");
         if (c.game)
             game.NewItemClick();
         if (c.inPause)
-            game.AnswerClick(RightAnswer(game.Main.Answers));
-        IniFile::game(folder.path()).WriteString("Track", "Disabled", c.disabled);
+            game.AnswerClick(rightAnswer(game.Main.Answers));
+        IniFile::game(folder.path()).writeString("Track", "Disabled", c.disabled);
         game.Par1Click();
         EXPECT_EQ(game.Main.Timer1Running, c.resumes);
     }
@@ -90,23 +92,23 @@ TEST_F(HelpMenu, TheCommandsHandTheirAddressesAndTopicsToTheDesktop)
 {
     using Handler = void (LuckyGame::*)();
     const std::pair<Handler, std::string> commands[] = {
-        {&LuckyGame::Saturs1Click, address::QuestFilesPage()},
-        {&LuckyGame::SkattWWWlapu1Click, address::HomePage()},
-        {&LuckyGame::Sttpastu1Click, "mailto:" + address::AuthorMail()},
-        {&LuckyGame::AbtPrgFormCopyrightClick, "mailto:" + address::AuthorMail()},
-        {&LuckyGame::AbtPrgFormLabel3Click, "mailto:" + address::FirstContributorMail()},
-        {&LuckyGame::AbtPrgFormLabel5Click, "mailto:" + address::SecondContributorMail()},
-        {&LuckyGame::AbtPrgFormLabel7Click, address::AuthorPage()},
+        {&LuckyGame::Saturs1Click, address::questFilesPage()},
+        {&LuckyGame::SkattWWWlapu1Click, address::homePage()},
+        {&LuckyGame::Sttpastu1Click, "mailto:" + address::authorMail()},
+        {&LuckyGame::AbtPrgFormCopyrightClick, "mailto:" + address::authorMail()},
+        {&LuckyGame::AbtPrgFormLabel3Click, "mailto:" + address::firstContributorMail()},
+        {&LuckyGame::AbtPrgFormLabel5Click, "mailto:" + address::secondContributorMail()},
+        {&LuckyGame::AbtPrgFormLabel7Click, address::authorPage()},
     };
     for (const auto& [handler, expected] : commands) {
         host.addresses.clear();
         (game.*handler)();
         EXPECT_EQ(host.addresses, std::vector<std::string>{expected});
     }
-    EXPECT_TRUE(address::QuestFilesPage().ends_with("/velmora/download/quests.htm"));
-    EXPECT_TRUE(address::HomePage().ends_with("/velmora"));
-    EXPECT_NE(address::AuthorPage().find("://"), std::string::npos);
-    EXPECT_EQ(address::AuthorMail().find(':'), std::string::npos);
+    EXPECT_TRUE(address::questFilesPage().ends_with("/velmora/download/quests.htm"));
+    EXPECT_TRUE(address::homePage().ends_with("/velmora"));
+    EXPECT_NE(address::authorPage().find("://"), std::string::npos);
+    EXPECT_EQ(address::authorMail().find(':'), std::string::npos);
 
     game.Paldzba2Click();
     game.FormHelp(kHelpResults);

@@ -9,6 +9,8 @@
 #include <regex>
 #include <set>
 
+using namespace velmora;
+
 namespace {
 
 const std::filesystem::path kShipped = std::filesystem::path(VELMORA_DATA_DIR) / "help";
@@ -47,16 +49,16 @@ TEST(HelpPages, EveryTopicAndKeywordLeadsToAPlaceOfTheHelp)
     std::set<std::string> places;
     for (const auto& [topic, page] : topics) {
         SCOPED_TRACE(topic);
-        const std::string place = HelpPlace(topic);
+        const std::string place = helpPlace(topic);
         EXPECT_EQ(place.substr(0, place.find('#')), page);
         EXPECT_TRUE(Exists(place));
         places.insert(place);
     }
     // The question and the main window share a page but not a place.
     EXPECT_EQ(places.size(), 6u);
-    EXPECT_EQ(HelpPlace(HelpTopicOfKeyword("Sp_sakums")), HelpPlace(kHelpMainWindow));
-    EXPECT_EQ(HelpPlace(HelpTopicOfKeyword("Sp_uzstadijumi")), HelpPlace(kHelpOptions));
-    EXPECT_EQ(HelpTopicOfKeyword("Sp_nekas"), kHelpContents);
+    EXPECT_EQ(helpPlace(helpTopicOfKeyword("Sp_sakums")), helpPlace(kHelpMainWindow));
+    EXPECT_EQ(helpPlace(helpTopicOfKeyword("Sp_uzstadijumi")), helpPlace(kHelpOptions));
+    EXPECT_EQ(helpTopicOfKeyword("Sp_nekas"), kHelpContents);
 }
 
 TEST(HelpPages, EveryLinkOfTheHelpReachesAPlaceOfIt)
@@ -87,13 +89,13 @@ TEST(HelpPages, TheInstalledHelpComesFirstElseTheGameFoldersCopy)
 {
     TempFolder game;
     TempFolder shipped;
-    EXPECT_EQ(FindHelpFolder(game.path(), shipped.path()), std::filesystem::path());
+    EXPECT_EQ(findHelpFolder(game.path(), shipped.path()), std::filesystem::path());
     // A help folder without its contents page is not a help.
     game.write("help/spele.html", "<html></html>");
-    EXPECT_EQ(FindHelpFolder(game.path(), shipped.path()), std::filesystem::path());
+    EXPECT_EQ(findHelpFolder(game.path(), shipped.path()), std::filesystem::path());
     game.write("help/index.html", "<html></html>");
-    EXPECT_EQ(FindHelpFolder(game.path(), shipped.path()), game / "help");
-    EXPECT_EQ(FindHelpFolder(game.path(), {}), game / "help");
+    EXPECT_EQ(findHelpFolder(game.path(), shipped.path()), game / "help");
+    EXPECT_EQ(findHelpFolder(game.path(), {}), game / "help");
     shipped.write("index.html", "<html></html>");
-    EXPECT_EQ(FindHelpFolder(game.path(), shipped.path()), shipped.path());
+    EXPECT_EQ(findHelpFolder(game.path(), shipped.path()), shipped.path());
 }

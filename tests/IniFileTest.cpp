@@ -11,6 +11,8 @@
 #include <random>
 #include <set>
 
+using namespace velmora;
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -46,39 +48,39 @@ std::string Replaced(std::string s, const std::string& from, const std::string& 
 TEST_F(IniFileTest, WritesCreateTheFileAndReadBack)
 {
     IniFile f = ini();
-    EXPECT_EQ(f.ReadString("User", "U2", "none"), "none");
-    f.WriteString("User", "U2", "Anna");
+    EXPECT_EQ(f.readString("User", "U2", "none"), "none");
+    f.writeString("User", "U2", "Anna");
     EXPECT_EQ(bytes(), "[User]\r\nU2=Anna\r\n");
 
-    f.WriteInteger("Label", "QuestColor", -2147483643);
-    f.WriteInteger("Label", "Min", INT_MIN);
-    f.WriteInteger("Label", "Max", INT_MAX);
-    f.WriteBool("Taims", "Seek", true);
-    f.WriteBool("Taims", "Kad", false);
+    f.writeInteger("Label", "QuestColor", -2147483643);
+    f.writeInteger("Label", "Min", INT_MIN);
+    f.writeInteger("Label", "Max", INT_MAX);
+    f.writeBool("Taims", "Seek", true);
+    f.writeBool("Taims", "Kad", false);
     EXPECT_EQ(bytes(), "[User]\r\nU2=Anna\r\n"
                        "\r\n[Label]\r\nQuestColor=-2147483643\r\nMin=-2147483648\r\nMax=2147483647\r\n"
                        "\r\n[Taims]\r\nSeek=1\r\nKad=0\r\n");
 
     const IniFile again = ini();
-    EXPECT_EQ(again.ReadString("User", "U2", ""), "Anna");
-    EXPECT_EQ(again.ReadInteger("Label", "QuestColor", 0), -2147483643);
-    EXPECT_EQ(again.ReadInteger("Label", "Min", 0), INT_MIN);
-    EXPECT_EQ(again.ReadInteger("Label", "Max", 0), INT_MAX);
-    EXPECT_TRUE(again.ReadBool("Taims", "Seek", false));
-    EXPECT_FALSE(again.ReadBool("Taims", "Kad", true));
+    EXPECT_EQ(again.readString("User", "U2", ""), "Anna");
+    EXPECT_EQ(again.readInteger("Label", "QuestColor", 0), -2147483643);
+    EXPECT_EQ(again.readInteger("Label", "Min", 0), INT_MIN);
+    EXPECT_EQ(again.readInteger("Label", "Max", 0), INT_MAX);
+    EXPECT_TRUE(again.readBool("Taims", "Seek", false));
+    EXPECT_FALSE(again.readBool("Taims", "Kad", true));
 }
 
 // "User" and "user" are one section and "Punkti3" and "punkti3" one key, Latvian capitals included.
 TEST_F(IniFileTest, NamesCompareWithoutRegardToCase)
 {
     IniFile f = ini();
-    f.WriteInteger("User", "Punkti3", 1000);
-    f.WriteInteger("user", "punkti3", 32000);
-    f.WriteString("Ēdiens", "Ņam", "zupa");
-    f.WriteString("ēDIENS", "ņAM", "maize");
+    f.writeInteger("User", "Punkti3", 1000);
+    f.writeInteger("user", "punkti3", 32000);
+    f.writeString("Ēdiens", "Ņam", "zupa");
+    f.writeString("ēDIENS", "ņAM", "maize");
     EXPECT_EQ(bytes(), "[User]\r\nPunkti3=32000\r\n\r\n[\xC7" "diens]\r\n\xD2" "am=maize\r\n");
-    EXPECT_EQ(f.ReadInteger("USER", "PUNKTI3", 0), 32000);
-    EXPECT_EQ(f.ReadString("ĒDIENS", "ņam", ""), "maize");
+    EXPECT_EQ(f.readInteger("USER", "PUNKTI3", 0), 32000);
+    EXPECT_EQ(f.readString("ĒDIENS", "ņam", ""), "maize");
 }
 
 TEST_F(IniFileTest, FindsValuesAsTheFileLaysThemOut)
@@ -120,7 +122,7 @@ TEST_F(IniFileTest, FindsValuesAsTheFileLaysThemOut)
     const IniFile f = ini();
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.section) + "/" + c.key);
-        EXPECT_EQ(f.ReadString(c.section, c.key, "default"), c.expected);
+        EXPECT_EQ(f.readString(c.section, c.key, "default"), c.expected);
     }
 }
 
@@ -128,8 +130,8 @@ TEST_F(IniFileTest, ReadsAtMost2047CharactersOfAValue)
 {
     const std::string exact(2047, 'a');
     put("[User]\r\nExact=" + exact + "\r\nLong=  " + std::string(2047, 'b') + "cut\r\n");
-    EXPECT_EQ(ini().ReadString("User", "Exact", ""), exact);
-    EXPECT_EQ(ini().ReadString("User", "Long", ""), std::string(2047, 'b'));
+    EXPECT_EQ(ini().readString("User", "Exact", ""), exact);
+    EXPECT_EQ(ini().readString("User", "Long", ""), std::string(2047, 'b'));
 }
 
 TEST_F(IniFileTest, ReadsIntegersInDecimalOrHexadecimal)
@@ -147,7 +149,7 @@ TEST_F(IniFileTest, ReadsIntegersInDecimalOrHexadecimal)
     for (const auto& [value, expected] : cases) {
         SCOPED_TRACE("\"" + value + "\"");
         put("[User]\r\nPunkti1=" + value + "\r\n");
-        EXPECT_EQ(ini().ReadInteger("User", "Punkti1", 42), expected);
+        EXPECT_EQ(ini().readInteger("User", "Punkti1", 42), expected);
     }
 }
 
@@ -166,10 +168,10 @@ TEST_F(IniFileTest, ReadsBooleansAsIntegers)
     for (const auto& c : cases) {
         SCOPED_TRACE("\"" + c.value + "\" default " + (c.def ? "true" : "false"));
         put("[Track]\r\nDisabled=" + c.value + "\r\n");
-        EXPECT_EQ(ini().ReadBool("Track", "Disabled", c.def), c.expected);
+        EXPECT_EQ(ini().readBool("Track", "Disabled", c.def), c.expected);
     }
-    EXPECT_TRUE(ini().ReadBool("Track", "Absent", true));
-    EXPECT_FALSE(ini().ReadBool("Track", "Absent", false));
+    EXPECT_TRUE(ini().readBool("Track", "Absent", true));
+    EXPECT_FALSE(ini().readBool("Track", "Absent", false));
 }
 
 // A write changes the bytes of its one value or adds one line; comments, blank lines, line breaks, other
@@ -193,20 +195,20 @@ TEST_F(IniFileTest, AWriteLeavesTheRestOfTheFileByteForByte)
         std::function<void(IniFile&)> write;
         std::string expected;
     } cases[] = {
-        {"replaces a value in place", [](IniFile& f) { f.WriteInteger("label", "questcolor", 65535); },
+        {"replaces a value in place", [](IniFile& f) { f.writeInteger("label", "questcolor", 65535); },
          Replaced(base, "QuestColor = 255  ", "QuestColor = 65535  ")},
         {"adds a key after the section's last entry",
-         [](IniFile& f) { f.WriteString("Label", "Answ1Color", "0"); },
+         [](IniFile& f) { f.writeString("Label", "Answ1Color", "0"); },
          Replaced(base, "QuestTextSize=14\n", "QuestTextSize=14\nAnsw1Color=0\r\n")},
         {"adds a key after a last line without a break",
-         [](IniFile& f) { f.WriteString("User", "Vieta2", "Anna"); }, base + "\r\nVieta2=Anna\r\n"},
-        {"adds a section at the end", [](IniFile& f) { f.WriteBool("Skrej", "No", true); },
+         [](IniFile& f) { f.writeString("User", "Vieta2", "Anna"); }, base + "\r\nVieta2=Anna\r\n"},
+        {"adds a section at the end", [](IniFile& f) { f.writeBool("Skrej", "No", true); },
          base + "\r\n\r\n[Skrej]\r\nNo=1\r\n"},
         {"writes Latvian text in the code page",
-         [](IniFile& f) { f.WriteString("USER", "u2", "Jānis Bērziņš"); },
+         [](IniFile& f) { f.writeString("USER", "u2", "Jānis Bērziņš"); },
          Replaced(base, "U2=J\xE2nis\r\n", "U2=J\xE2nis B\xE7rzi\xF2\xF0\r\n")},
         {"does not take an entry before the sections for a section's",
-         [](IniFile& f) { f.WriteString("Label", "orphan", "2"); },
+         [](IniFile& f) { f.writeString("Label", "orphan", "2"); },
          Replaced(base, "QuestTextSize=14\n", "QuestTextSize=14\norphan=2\r\n")},
     };
     for (const auto& c : cases) {
@@ -224,17 +226,17 @@ TEST_F(IniFileTest, AWriteLeavesTheRestOfTheFileByteForByte)
 TEST_F(IniFileTest, TextSurvivesInTheCodePage)
 {
     IniFile f = ini();
-    f.WriteString("User", "Vieta1", "Dzēsts");
-    f.WriteString("User", "U2", "  Jānis Bērziņš  ");
-    f.WriteString("User", "Vieta2", "Жанна");
+    f.writeString("User", "Vieta1", "Dzēsts");
+    f.writeString("User", "U2", "  Jānis Bērziņš  ");
+    f.writeString("User", "Vieta2", "Жанна");
     // A value is one line: its line breaks become blanks instead of starting a forged entry.
-    f.WriteString("User", "Vieta3", "a\r\nPunkti1=999\nb");
+    f.writeString("User", "Vieta3", "a\r\nPunkti1=999\nb");
     EXPECT_EQ(bytes(), "[User]\r\nVieta1=Dz\xE7sts\r\nU2=  J\xE2nis B\xE7rzi\xF2\xF0  \r\nVieta2=?????\r\n"
                        "Vieta3=a  Punkti1=999 b\r\n");
-    EXPECT_EQ(f.ReadString("User", "Vieta1", ""), "Dzēsts");
-    EXPECT_EQ(f.ReadString("User", "U2", ""), "Jānis Bērziņš");
-    EXPECT_EQ(f.ReadString("User", "Vieta2", ""), "?????");
-    EXPECT_EQ(f.ReadInteger("User", "Punkti1", 7), 7);
+    EXPECT_EQ(f.readString("User", "Vieta1", ""), "Dzēsts");
+    EXPECT_EQ(f.readString("User", "U2", ""), "Jānis Bērziņš");
+    EXPECT_EQ(f.readString("User", "Vieta2", ""), "?????");
+    EXPECT_EQ(f.readInteger("User", "Punkti1", 7), 7);
 }
 
 // The game's file is "Game.ini" in the current directory of the moment, whatever the case of its name.
@@ -251,10 +253,10 @@ TEST_F(IniFileTest, GameFindsTheFileWithoutRegardToCase)
     std::ofstream(root / "game.ini", std::ios::binary) << "[Track]\r\nPosition=30\r\n";
     IniFile f = IniFile::game();
     EXPECT_EQ(f.path(), root / "game.ini");
-    EXPECT_EQ(f.ReadInteger("Track", "Position", 10), 30);
-    f.WriteInteger("Track", "Position", 40);
+    EXPECT_EQ(f.readInteger("Track", "Position", 10), 30);
+    f.writeInteger("Track", "Position", 40);
     EXPECT_EQ(listing(root), std::set<fs::path>{"game.ini"});
-    EXPECT_EQ(IniFile::game().ReadInteger("Track", "Position", 10), 40);
+    EXPECT_EQ(IniFile::game().readInteger("Track", "Position", 10), 40);
 
     const fs::path other = root / "other";
     fs::create_directory(other);
@@ -308,12 +310,12 @@ TEST_F(IniFileTest, TroubleGivesTheDefaultOrTheWriteError)
         const auto folderBefore = listing(caseFolder.path());
 
         IniFile f(path);
-        EXPECT_EQ(f.ReadString("User", "U2", "default"), c.expectedRead);
-        EXPECT_EQ(f.ReadInteger("User", "Punkti1", -7), -7);
+        EXPECT_EQ(f.readString("User", "U2", "default"), c.expectedRead);
+        EXPECT_EQ(f.readInteger("User", "Punkti1", -7), -7);
 
         if (c.writeRefused) {
             try {
-                f.WriteInteger("User", "Punkti1", 1000);
+                f.writeInteger("User", "Punkti1", 1000);
                 ADD_FAILURE() << "the write was not refused";
             } catch (const files::FileError& e) {
                 EXPECT_EQ(std::string(e.what()), "Unable to write to " + path.string());
@@ -323,9 +325,9 @@ TEST_F(IniFileTest, TroubleGivesTheDefaultOrTheWriteError)
             }
             EXPECT_EQ(listing(caseFolder.path()), folderBefore);
         } else {
-            f.WriteInteger("User", "Punkti1", 1000);
-            EXPECT_EQ(f.ReadInteger("User", "Punkti1", -7), 1000);
-            EXPECT_EQ(f.ReadString("User", "U2", "default"), c.expectedRead);
+            f.writeInteger("User", "Punkti1", 1000);
+            EXPECT_EQ(f.readInteger("User", "Punkti1", -7), 1000);
+            EXPECT_EQ(f.readString("User", "U2", "default"), c.expectedRead);
             const auto after = files::readBytes(path);
             ASSERT_TRUE(after && before);
             EXPECT_EQ(after->substr(0, before->size()), *before);
@@ -337,10 +339,10 @@ TEST_F(IniFileTest, ABatchWritesTheFileOnceAsTheWritesOneByOneWould)
 {
     const std::string start = "; kept\r\n[User]\r\nPunkti1=500\r\n\r\n[Other]\r\nx = 1 \r\n";
     const auto writes = [](IniFile& settings) {
-        settings.WriteString("User", "Vieta1", "Anna");
-        settings.WriteInteger("user", "punkti1", 1000);
-        settings.WriteBool("New", "On", true);
-        settings.WriteString("Other", "X", "2");
+        settings.writeString("User", "Vieta1", "Anna");
+        settings.writeInteger("user", "punkti1", 1000);
+        settings.writeBool("New", "On", true);
+        settings.writeString("Other", "X", "2");
     };
     put(start);
     IniFile oneByOne = ini();
@@ -349,10 +351,10 @@ TEST_F(IniFileTest, ABatchWritesTheFileOnceAsTheWritesOneByOneWould)
 
     put(start);
     IniFile batch = ini();
-    batch.Batch([&](IniFile& settings) {
+    batch.batch([&](IniFile& settings) {
         writes(settings);
         EXPECT_EQ(bytes(), start) << "nothing reaches the file before the batch ends";
-        EXPECT_EQ(settings.ReadInteger("User", "Punkti1", 0), 1000) << "reads see the pending writes";
+        EXPECT_EQ(settings.readInteger("User", "Punkti1", 0), 1000) << "reads see the pending writes";
     });
     EXPECT_EQ(bytes(), expected);
     EXPECT_EQ(listing(root), std::set<fs::path>{"Game.ini"});
@@ -365,9 +367,9 @@ TEST_F(IniFileTest, ARefusedBatchLeavesTheOldFileWhole)
     IniFile settings = ini();
     int refusals = 0;
     try {
-        settings.Batch([](IniFile& s) {
-            s.WriteString("User", "Vieta1", "New");
-            s.WriteInteger("User", "Punkti1", 1000);
+        settings.batch([](IniFile& s) {
+            s.writeString("User", "Vieta1", "New");
+            s.writeInteger("User", "Punkti1", 1000);
         });
     } catch (const files::FileError& e) {
         ++refusals;
@@ -377,6 +379,6 @@ TEST_F(IniFileTest, ARefusedBatchLeavesTheOldFileWhole)
     EXPECT_EQ(bytes(), "[User]\r\nVieta1=Old\r\nPunkti1=100\r\n");
     // Outside a batch the object writes at once again.
     fs::permissions(file(), fs::perms::owner_all);
-    settings.WriteString("User", "Vieta1", "Later");
-    EXPECT_EQ(settings.ReadString("User", "Vieta1", ""), "Later");
+    settings.writeString("User", "Vieta1", "Later");
+    EXPECT_EQ(settings.readString("User", "Vieta1", ""), "Later");
 }

@@ -17,6 +17,8 @@
 
 extern char** environ;
 
+using namespace velmora;
+
 namespace {
 
 constexpr int kLevel = 3;
@@ -102,7 +104,7 @@ TEST(Kill, ARotationKilledAnywhereLeavesTheOldFileOrTheNewOne)
             lines.push_back("Atbilde " + std::to_string(answer) + (answer == 2 ? "*" : ""));
     }
     for (int level = 0; level < kLevelCount; ++level)
-        folder.write(QuestionFilePath(level), level == kLevel ? Joined(lines) : "Q\r\nA*\r\nB\r\nC\r\nD\r\n");
+        folder.write(questionFilePath(level), level == kLevel ? Joined(lines) : "Q\r\nA*\r\nB\r\nC\r\nD\r\n");
 
     std::mt19937 random(20261213);
     int midRotation = 0;
@@ -117,7 +119,7 @@ TEST(Kill, ARotationKilledAnywhereLeavesTheOldFileOrTheNewOne)
         for (int i = 0; i < finished; ++i)
             Rotate(lines);
 
-        const std::string file = folder.read(QuestionFilePath(kLevel));
+        const std::string file = folder.read(questionFilePath(kLevel));
         std::deque<std::string> next = lines;
         Rotate(next);
         if (file == Joined(next)) {

@@ -9,6 +9,8 @@
 #include <array>
 #include <tuple>
 
+using namespace velmora;
+
 namespace {
 
 const std::string kWrong = "Atbilde nav izvēlēta pareizi, Jūs zaudējāt!\r\r    Vai gribāt sākt spēli no jauna?";
@@ -25,7 +27,7 @@ protected:
         // answer is right.
         for (int level = 0; level < kLevelCount; ++level) {
             const std::string k = std::to_string(level);
-            folder.write(QuestionFilePath(level), "Old " + k + "\r\nx1\r\nx2*\r\nx3\r\nx4\r\nQuestion " + k +
+            folder.write(questionFilePath(level), "Old " + k + "\r\nx1\r\nx2*\r\nx3\r\nx4\r\nQuestion " + k +
                                                       "\r\nRight " + k + "*\r\nWrong " + k + "b\r\nWrong " + k +
                                                       "c\r\nWrong " + k + "d\r\n");
         }
@@ -48,9 +50,9 @@ protected:
         game.NewItemClick();
     }
     // Every rotation moves a block's answers one place, so the right one is found by its mark.
-    char rightKey() const { return static_cast<char>('a' + RightAnswer(game.Main.Answers) - 1); }
-    char wrongKey() const { return static_cast<char>('a' + RightAnswer(game.Main.Answers) % 4); }
-    int wrongAnswer() const { return RightAnswer(game.Main.Answers) % 4 + 1; }
+    char rightKey() const { return static_cast<char>('a' + rightAnswer(game.Main.Answers) - 1); }
+    char wrongKey() const { return static_cast<char>('a' + rightAnswer(game.Main.Answers) % 4); }
+    int wrongAnswer() const { return rightAnswer(game.Main.Answers) % 4 + 1; }
     void answerRight()
     {
         game.FormKeyPress(rightKey());
@@ -67,14 +69,14 @@ protected:
     {
         std::vector<std::int32_t> table;
         for (int place = 1; place <= 6; ++place)
-            table.push_back(settings().ReadInteger("User", "Punkti" + std::to_string(place), -1));
+            table.push_back(settings().readInteger("User", "Punkti" + std::to_string(place), -1));
         return table;
     }
     void setSums(const std::vector<std::int32_t>& table)
     {
         IniFile ini = settings();
         for (int place = 1; place <= 6; ++place)
-            ini.WriteInteger("User", "Punkti" + std::to_string(place), table[static_cast<std::size_t>(place - 1)]);
+            ini.writeInteger("User", "Punkti" + std::to_string(place), table[static_cast<std::size_t>(place - 1)]);
     }
 
     TempFolder folder;
@@ -89,16 +91,16 @@ TEST_F(Game, AWholeGameWonByKeysClimbsTheLadderAndRecordsTheTopPrize)
     startGame();
     for (int level = 0; level < 15; ++level) {
         SCOPED_TRACE(level);
-        EXPECT_EQ(game.Main.QuestLabel.Caption, "Question " + std::to_string(level));
+        EXPECT_EQ(game.Main.QuestLabel.caption, "Question " + std::to_string(level));
         EXPECT_EQ(game.Main.Title, "Question " + std::to_string(level));
-        EXPECT_EQ(game.Main.Answers[0].Caption, "A: Right " + std::to_string(level));
-        EXPECT_EQ(game.Main.Answers[3].Caption, "D: Wrong " + std::to_string(level) + "d");
+        EXPECT_EQ(game.Main.Answers[0].caption, "A: Right " + std::to_string(level));
+        EXPECT_EQ(game.Main.Answers[3].caption, "D: Wrong " + std::to_string(level) + "d");
         EXPECT_EQ(host.sparkles.back(), level + 1);
         if (level == 5) {
             for (int k = 1; k <= 4; ++k)
-                EXPECT_EQ(game.Main.Ladder[k].ShownFont().color, clGreen);
-            EXPECT_EQ(game.Main.Ladder[5].ShownFont().color, clBlue);
-            EXPECT_EQ(game.Main.Ladder[5].ShownFont().size, 9);
+                EXPECT_EQ(game.Main.Ladder[k].shownFont().color, clGreen);
+            EXPECT_EQ(game.Main.Ladder[5].shownFont().color, clBlue);
+            EXPECT_EQ(game.Main.Ladder[5].shownFont().size, 9);
             EXPECT_EQ(game.Main.ImTop, 249);
             EXPECT_TRUE(game.Main.ImVisible);
             EXPECT_EQ(game.Main.WonSum, 1000);
@@ -112,12 +114,12 @@ TEST_F(Game, AWholeGameWonByKeysClimbsTheLadderAndRecordsTheTopPrize)
     EXPECT_FALSE(game.Main.GameRunning);
     EXPECT_EQ(game.Main.WonSum, 500000);
     EXPECT_EQ(game.Main.Title, "Velmora");
-    EXPECT_FALSE(game.Main.Ladder.Visible);
+    EXPECT_FALSE(game.Main.Ladder.visible);
     EXPECT_EQ(sums(), (std::vector<std::int32_t>{1000000, -1, -1, -1, -1, -1}));
-    EXPECT_EQ(settings().ReadString("User", "Vieta1", "?"), "Ilze");
-    EXPECT_EQ(settings().ReadString("User", "U2", "?"), "Ilze");
+    EXPECT_EQ(settings().readString("User", "Vieta1", "?"), "Ilze");
+    EXPECT_EQ(settings().readString("User", "U2", "?"), "Ilze");
     // Every level's file was rotated once, in order.
-    EXPECT_EQ(folder.read(QuestionFilePath(9)).substr(0, 11), "Question 9\r");
+    EXPECT_EQ(folder.read(questionFilePath(9)).substr(0, 11), "Question 9\r");
 }
 
 TEST_F(Game, AWrongAnswerRecordsTheGuaranteedSumsOfItsBand)
@@ -143,11 +145,11 @@ TEST_F(Game, AWrongAnswerRecordsTheGuaranteedSumsOfItsBand)
         host.onBox = [this, chosen](const FakeHost::Box&) {
             // The chosen answer stands red behind the message; the game is over already.
             EXPECT_EQ(game.Main.Answers[chosen].color, clRed);
-            EXPECT_FALSE(game.Main.Answers[chosen].Transparent);
-            EXPECT_TRUE(game.Main.QuestLabel.Visible);
+            EXPECT_FALSE(game.Main.Answers[chosen].transparent);
+            EXPECT_TRUE(game.Main.QuestLabel.visible);
             EXPECT_FALSE(game.Main.GameRunning);
             EXPECT_FALSE(game.Main.Timer1Running);
-            EXPECT_FALSE(game.Main.SecondsLabel.Visible);
+            EXPECT_FALSE(game.Main.SecondsLabel.visible);
         };
         game.FormKeyPress(wrongKey());
         host.onBox = nullptr;
@@ -170,7 +172,7 @@ TEST_F(Game, AWrongAnswerAnsweredYesStartsANewGame)
     EXPECT_EQ(game.Main.Level, 0);
     EXPECT_EQ(game.Main.WonSum, 0);
     EXPECT_EQ(game.Main.Answers[chosen].color, clGreen);
-    EXPECT_TRUE(game.Main.Answers[chosen].Transparent);
+    EXPECT_TRUE(game.Main.Answers[chosen].transparent);
     EXPECT_TRUE(game.Main.FiftyImageVisible);
     EXPECT_FALSE(game.Main.ImVisible);
 }
@@ -179,15 +181,15 @@ TEST_F(Game, TheCountdownShowsItsLengthTwiceAndEndsTheGameAtZero)
 {
     startGame();
     ASSERT_EQ(game.Opcijas.TrackBar1Position, 10);
-    EXPECT_EQ(game.Main.SecondsLabel.Caption, "10");
+    EXPECT_EQ(game.Main.SecondsLabel.caption, "10");
     EXPECT_TRUE(game.Main.Timer1Running);
-    EXPECT_TRUE(game.Main.SecondsLabel.Visible);
-    EXPECT_TRUE(game.Main.Lab16.Visible);
+    EXPECT_TRUE(game.Main.SecondsLabel.visible);
+    EXPECT_TRUE(game.Main.Lab16.visible);
     game.Timer1Timer();
-    EXPECT_EQ(game.Main.SecondsLabel.Caption, "10");
+    EXPECT_EQ(game.Main.SecondsLabel.caption, "10");
     for (int tick = 2; tick <= 10; ++tick)
         game.Timer1Timer();
-    EXPECT_EQ(game.Main.SecondsLabel.Caption, "1");
+    EXPECT_EQ(game.Main.SecondsLabel.caption, "1");
     EXPECT_TRUE(host.boxes.empty());
 
     host.answers = {false};
@@ -196,7 +198,7 @@ TEST_F(Game, TheCountdownShowsItsLengthTwiceAndEndsTheGameAtZero)
         EXPECT_FALSE(game.Main.Timer1Running);
     };
     game.Timer1Timer();
-    EXPECT_EQ(game.Main.SecondsLabel.Caption, "0");
+    EXPECT_EQ(game.Main.SecondsLabel.caption, "0");
     ASSERT_EQ(host.boxes.size(), 1u);
     EXPECT_EQ(host.boxes[0].text, kTimeOut);
     EXPECT_EQ(host.boxes[0].kind, MessageKind::Information);
@@ -219,13 +221,13 @@ TEST_F(Game, TheCountdownSwitchIsReadAtEveryQuestionAndEveryTick)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.disabled ? c.disabled : "absent");
         IniFile ini = settings();
-        ini.WriteString("Track", "Disabled", c.disabled ? c.disabled : "");
+        ini.writeString("Track", "Disabled", c.disabled ? c.disabled : "");
         if (!c.disabled)
             folder.write("Game.ini", "");
         startGame();
         reach(2);
         EXPECT_EQ(game.Main.Timer1Running, c.onWhenShown);
-        EXPECT_EQ(game.Main.SecondsLabel.Visible, c.onWhenShown);
+        EXPECT_EQ(game.Main.SecondsLabel.visible, c.onWhenShown);
         // Another window may start the countdown although it is switched off.
         game.Main.Timer1Running = true;
         game.Timer1Timer();
@@ -238,9 +240,9 @@ TEST_F(Game, AnswersKeysAndClicksWaitForThePauseAfterARightAnswer)
 {
     startGame();
     reach(13);
-    game.AnswerClick(RightAnswer(game.Main.Answers));
+    game.AnswerClick(rightAnswer(game.Main.Answers));
     ASSERT_EQ(game.Main.Level, 14);
-    game.AnswerClick(RightAnswer(game.Main.Answers));
+    game.AnswerClick(rightAnswer(game.Main.Answers));
     game.FormKeyPress(rightKey());
     game.AnswerClick(wrongAnswer());
     EXPECT_EQ(game.Main.Level, 14);
@@ -266,8 +268,8 @@ TEST_F(Game, OnlyTheAnswerKeysActAndOnlyDuringAGame)
     for (const auto& [key, answer] : keys) {
         game.NewItemClick();
         for (AnswerLabel& label : game.Main.Answers)
-            label.MarkedRight = false;
-        game.Main.Answers[static_cast<std::size_t>(answer - 1)].MarkedRight = true;
+            label.markedRight = false;
+        game.Main.Answers[static_cast<std::size_t>(answer - 1)].markedRight = true;
         game.FormKeyPress(key);
         EXPECT_EQ(game.Main.Level, 1) << key;
         game.StopItemClick();
@@ -290,7 +292,7 @@ TEST_F(Game, AKeyForAnAnswerHiddenByFiftyFiftyStillCounts)
     game.FiftyImage_bClick();
     // From the generator's first draws with answer A right, D and B are hidden.
     const int hidden = 4;
-    ASSERT_FALSE(game.Main.Answers[3].Visible);
+    ASSERT_FALSE(game.Main.Answers[3].visible);
     host.answers = {false};
     game.FormKeyPress(static_cast<char>('0' + hidden));
     ASSERT_EQ(host.boxes.size(), 1u);
@@ -339,7 +341,7 @@ TEST_F(Game, TakingTheMoneyAnsweredYesStartsANewGame)
 TEST_F(Game, EveryGameStartsWithoutTheMarksOfTheLastOneAndWithTheChosenColours)
 {
     IniFile ini = settings();
-    ini.WriteInteger("Nauda", "2", clRed);
+    ini.writeInteger("Nauda", "2", clRed);
     startGame();
     reach(11);
     game.StopItemClick();
@@ -347,8 +349,8 @@ TEST_F(Game, EveryGameStartsWithoutTheMarksOfTheLastOneAndWithTheChosenColours)
     for (int k = 1; k <= kRungCount; ++k) {
         SCOPED_TRACE(k);
         const Color built = (k == 5 || k == 10 || k == 15) ? clWhite : clYellow;
-        EXPECT_EQ(game.Main.Ladder[k].ShownFont().color, k == 2 ? clRed : built);
-        EXPECT_EQ(game.Main.Ladder[k].ShownFont().size, 8);
+        EXPECT_EQ(game.Main.Ladder[k].shownFont().color, k == 2 ? clRed : built);
+        EXPECT_EQ(game.Main.Ladder[k].shownFont().size, 8);
     }
     // A loss at level 3 of the new game records nothing, whatever the last game passed.
     setSums({0, 0, 0, 0, 0, 0});
@@ -382,7 +384,7 @@ TEST_F(Game, TheNamePromptClosedOtherwiseSavesTheNameAndStartsNothing)
     };
     game.NewItemClick();
     EXPECT_FALSE(game.Main.GameRunning);
-    EXPECT_EQ(settings().ReadString("User", "U2", "?"), "Anna");
+    EXPECT_EQ(settings().readString("User", "U2", "?"), "Anna");
 
     // During a game the prompt stops the countdown, and closing it leaves it stopped.
     host.onNamePrompt = [this] { game.PaswordButton1Click(); };
@@ -402,15 +404,15 @@ TEST_F(Game, StopAndTheIdleWindow)
     const MainWindowState& main = game.Main;
     EXPECT_FALSE(main.GameRunning);
     EXPECT_FALSE(main.Timer1Running);
-    EXPECT_FALSE(main.QuestLabel.Visible);
-    EXPECT_FALSE(main.Ladder.Visible);
+    EXPECT_FALSE(main.QuestLabel.visible);
+    EXPECT_FALSE(main.Ladder.visible);
     EXPECT_FALSE(main.FiftyImageVisible || main.HalImageVisible || main.PhoneImageVisible || main.ImVisible);
-    EXPECT_FALSE(main.SecondsLabel.Visible || main.Lab16.Visible);
+    EXPECT_FALSE(main.SecondsLabel.visible || main.Lab16.visible);
     EXPECT_FALSE(main.Lab16Enabled);
     EXPECT_FALSE(main.TitleScrolling);
     EXPECT_EQ(main.Title, "Velmora");
     for (const AnswerLabel& answer : main.Answers)
-        EXPECT_FALSE(answer.Visible);
+        EXPECT_FALSE(answer.visible);
     EXPECT_FALSE(game.StopItemEnabled());
 }
 
@@ -447,7 +449,7 @@ TEST_F(Game, TheOptionsStoredSettingsAreTakenAtStart)
 
 TEST_F(Game, AQuestionFileMissingAtStartOrLaterIsReported)
 {
-    std::filesystem::remove(folder / QuestionFilePath(3));
+    std::filesystem::remove(folder / questionFilePath(3));
     EXPECT_THROW(
         {
             try {
@@ -459,10 +461,10 @@ TEST_F(Game, AQuestionFileMissingAtStartOrLaterIsReported)
         },
         QuestionFileError);
 
-    folder.write(QuestionFilePath(3), "Q\r\na*\r\nb\r\nc\r\nd\r\n");
+    folder.write(questionFilePath(3), "Q\r\na*\r\nb\r\nc\r\nd\r\n");
     startGame();
     reach(2);
-    std::filesystem::remove(folder / QuestionFilePath(3));
+    std::filesystem::remove(folder / questionFilePath(3));
     answerRight();
     ASSERT_EQ(host.boxes.size(), 1u);
     EXPECT_EQ(host.boxes[0].kind, MessageKind::Error);
@@ -519,14 +521,14 @@ TEST_F(Game, APicturesKeyIsAClickOnThePictureWhileItIsShown)
     EXPECT_TRUE(host.boxes.empty());
     EXPECT_EQ(host.pollShown + host.phoneShown, 0);
     for (const AnswerLabel& answer : game.Main.Answers)
-        EXPECT_TRUE(answer.Visible);
+        EXPECT_TRUE(answer.visible);
 
     // From the generator's first draws with answer A right, fifty-fifty hides D and B.
     game.FormKeyDown(2);
     game.FormKeyDown(2);
     EXPECT_FALSE(game.Main.FiftyImageVisible);
-    EXPECT_EQ((std::array<bool, 4>{game.Main.Answers[0].Visible, game.Main.Answers[1].Visible, game.Main.Answers[2].Visible,
-                                   game.Main.Answers[3].Visible}),
+    EXPECT_EQ((std::array<bool, 4>{game.Main.Answers[0].visible, game.Main.Answers[1].visible, game.Main.Answers[2].visible,
+                                   game.Main.Answers[3].visible}),
               (std::array<bool, 4>{true, false, true, false}));
     game.FormKeyDown(4);
     game.FormKeyDown(4);
@@ -579,18 +581,18 @@ TEST_F(Game, TheMoneysKeyTakesWhatTheBagsClickTakes)
 TEST(PictureKeys, EachPictureHasAFunctionKeyOfItsOwnNamedInItsHint)
 {
     const std::tuple<ClickablePicture, int, std::string> cases[] = {
-        {ClickablePicture::FiftyImage_b, 2, "Dators dzēš divas nepareizas atbildes (F2)"},
-        {ClickablePicture::PhoneImage_b, 3, "Piezvani, un varbūt kāds pateiks pareizo atbildi (F3)"},
-        {ClickablePicture::HalImage_b, 4, "Palīdzība no skatītāju zāles (F4)"},
-        {ClickablePicture::Im, 5, "Jūs jebkurā brīdī varat paņemt naudu (F5)"},
+        {ClickablePicture::FiftyFiftyPicture, 2, "Dators dzēš divas nepareizas atbildes (F2)"},
+        {ClickablePicture::PhonePicture, 3, "Piezvani, un varbūt kāds pateiks pareizo atbildi (F3)"},
+        {ClickablePicture::AudiencePicture, 4, "Palīdzība no skatītāju zāles (F4)"},
+        {ClickablePicture::MoneyBag, 5, "Jūs jebkurā brīdī varat paņemt naudu (F5)"},
     };
     for (const auto& [picture, key, hint] : cases) {
-        EXPECT_EQ(FunctionKeyOf(picture), key);
-        EXPECT_EQ(PictureOfFunctionKey(key), picture);
-        EXPECT_EQ(HintOf(picture), hint);
+        EXPECT_EQ(functionKeyOf(picture), key);
+        EXPECT_EQ(pictureOfFunctionKey(key), picture);
+        EXPECT_EQ(hintOf(picture), hint);
     }
     for (const int key : {0, 1, 6, 12})
-        EXPECT_EQ(PictureOfFunctionKey(key), std::nullopt) << key;
+        EXPECT_EQ(pictureOfFunctionKey(key), std::nullopt) << key;
 }
 
 // The words a screen reader says after each sum follow the marks, and the sum played for is the one of the
@@ -600,7 +602,7 @@ TEST_F(Game, TheLaddersStateInWords)
     const auto words = [this] {
         std::vector<std::string> shown;
         for (int k = 1; k <= 7; ++k)
-            shown.push_back(RungStateText(game.Main.Ladder[k], game.Main.PlayedForRung() == k));
+            shown.push_back(rungStateText(game.Main.Ladder[k], game.Main.PlayedForRung() == k));
         return shown;
     };
     const std::string won = "laimēta", guaranteed = "garantēta", played = "spēlē par šo summu";
@@ -661,13 +663,13 @@ TEST_F(Game, TheOptionsWindowDuringAGame)
     // Switching off hides the seconds and Stop at once; switching on starts the countdown again at once.
     host.onOptionsWindow = [this] {
         game.OpcijasRadioButton2Click();
-        EXPECT_FALSE(game.Main.SecondsLabel.Visible || game.Main.StopItemVisible || game.Main.Timer1Running);
+        EXPECT_FALSE(game.Main.SecondsLabel.visible || game.Main.StopItemVisible || game.Main.Timer1Running);
         EXPECT_TRUE(game.Opcijas.Label4Visible);
         EXPECT_EQ(game.Opcijas.Label4Caption, "Taimeris izslēgts!");
         EXPECT_EQ(game.Opcijas.Label4Font.color, clBlue);
         EXPECT_EQ(game.Opcijas.Label4Font.size, 14);
         game.OpcijasRadioButton1Click();
-        EXPECT_TRUE(game.Main.Timer1Running && game.Main.SecondsLabel.Visible && game.Main.StopItemVisible);
+        EXPECT_TRUE(game.Main.Timer1Running && game.Main.SecondsLabel.visible && game.Main.StopItemVisible);
         EXPECT_FALSE(game.Opcijas.Label4Visible);
         game.OpcijasFormClose();
     };
@@ -681,7 +683,7 @@ TEST_F(Game, TheOptionsWindowDuringAGame)
     };
     game.Uzstdjumi1Click();
     EXPECT_FALSE(game.Main.GameRunning);
-    EXPECT_FALSE(game.Main.QuestLabel.Visible || game.Main.Lab16.Visible || game.Main.SecondsLabel.Visible);
+    EXPECT_FALSE(game.Main.QuestLabel.visible || game.Main.Lab16.visible || game.Main.SecondsLabel.visible);
     EXPECT_EQ(sums(), (std::vector<std::int32_t>{-1, -1, -1, -1, -1, -1}));
     EXPECT_TRUE(host.boxes.empty());
 }
@@ -690,29 +692,29 @@ TEST_F(Game, AFontOrColourDialogAppliesWhatItHoldsEvenWhenCancelled)
 {
     start();
     game.OpcijasButton3Click(std::nullopt);
-    for (const FontData* font : {&game.Main.QuestLabel.Font, &game.Main.Answers[0].Font, &game.Main.Answers[3].Font}) {
+    for (const FontData* font : {&game.Main.QuestLabel.font, &game.Main.Answers[0].font, &game.Main.Answers[3].font}) {
         EXPECT_EQ(font->name, "Times New Roman");
         EXPECT_EQ(font->height, -19);
         EXPECT_TRUE(font->bold);
         EXPECT_EQ(font->color, clSilver);
     }
     game.OpcijasButton2Click(std::nullopt);
-    EXPECT_EQ(game.Main.Lab16.Font.name, "MS Sans Serif");
-    EXPECT_EQ(game.Main.Lab16.Font.size, 8);
+    EXPECT_EQ(game.Main.Lab16.font.name, "MS Sans Serif");
+    EXPECT_EQ(game.Main.Lab16.font.size, 8);
 
     game.OpcijasButton10Click(std::nullopt);
     for (int k = 1; k <= 15; ++k)
-        EXPECT_EQ(game.Main.Ladder[k].Font.color, k % 5 == 0 ? clWhite : clBlack) << k;
+        EXPECT_EQ(game.Main.Ladder[k].font.color, k % 5 == 0 ? clWhite : clBlack) << k;
     game.OpcijasButton1Click(clRed);
     game.OpcijasButton10Click(clLime);
     game.OpcijasButton1Click(std::nullopt);
     for (int k = 1; k <= 15; ++k)
-        EXPECT_EQ(game.Main.Ladder[k].Font.color, k % 5 == 0 ? clRed : clLime) << k;
+        EXPECT_EQ(game.Main.Ladder[k].font.color, k % 5 == 0 ? clRed : clLime) << k;
 
-    FontData chosen = FontData::Make("Liberation Sans", 20, false, clYellow);
+    FontData chosen = FontData::make("Liberation Sans", 20, false, clYellow);
     game.OpcijasButton2Click(chosen);
     game.OpcijasButton2Click(std::nullopt);
-    EXPECT_EQ(game.Main.Lab16.Font, chosen);
+    EXPECT_EQ(game.Main.Lab16.font, chosen);
 }
 
 TEST_F(Game, APictureChosenInTheOptionsWindow)
@@ -723,11 +725,11 @@ TEST_F(Game, APictureChosenInTheOptionsWindow)
     ASSERT_EQ(host.boxes.size(), 1u);
     EXPECT_EQ(host.boxes[0].kind, MessageKind::Error);
     EXPECT_EQ(host.boxes[0].text, "Cannot open file " + (folder / "Fons.bmp").string());
-    EXPECT_EQ(game.Pictures[PictureId::Backdrop].Bytes, "");
+    EXPECT_EQ(game.Pictures[PictureId::Backdrop].bytes, "");
 
     folder.write("Fons.bmp", "BM stage");
     game.OpcijasPictureButtonClick(PictureId::Backdrop, std::nullopt);
-    EXPECT_EQ(game.Pictures[PictureId::Backdrop].Bytes, "BM stage");
+    EXPECT_EQ(game.Pictures[PictureId::Backdrop].bytes, "BM stage");
 
     folder.write("notes.txt", "PNG but named as text");
     folder.write("garbled.bmp", "not a picture");
@@ -736,7 +738,7 @@ TEST_F(Game, APictureChosenInTheOptionsWindow)
     ASSERT_EQ(host.boxes.size(), 3u);
     EXPECT_EQ(host.boxes[1].text, "Unknown picture file extension (.txt)");
     EXPECT_EQ(host.boxes[2].text, "Cannot open file " + (folder / "garbled.bmp").string());
-    EXPECT_EQ(game.Pictures[PictureId::Backdrop].Bytes, "BM stage");
+    EXPECT_EQ(game.Pictures[PictureId::Backdrop].bytes, "BM stage");
 
     // Any format the desktop reads is taken, and written back as a bitmap under the picture's own name.
     folder.write("photo.png", "PNG photo");
@@ -763,7 +765,7 @@ TEST_F(Game, TheOptionsAreWrittenInOrderWithTheLaddersMarks)
     // The marks written become the ladder's colours from the next game on.
     game.StopItemClick();
     game.NewItemClick();
-    EXPECT_EQ(game.Main.Ladder[1].ShownFont().color, clGreen);
+    EXPECT_EQ(game.Main.Ladder[1].shownFont().color, clGreen);
 }
 
 TEST_F(Game, TheCountdownStandsStillWhileTheCloseIsConfirmed)
@@ -829,13 +831,13 @@ TEST_F(Game, AHugeLineIsShownCutAndKeptWholeInItsFile)
 {
     const std::string huge(100000, 'x');
     const std::string hugeAnswer = "\xE2" + std::string(400, 'y'); // "ā" in the file, two bytes when shown
-    folder.write(QuestionFilePath(0), huge + "\r\n" + hugeAnswer + "*\r\nB\r\nC\r\nD\r\n");
+    folder.write(questionFilePath(0), huge + "\r\n" + hugeAnswer + "*\r\nB\r\nC\r\nD\r\n");
     startGame();
-    EXPECT_EQ(game.Main.QuestLabel.Caption, std::string(300, 'x') + "…");
-    EXPECT_EQ(game.Main.Title, game.Main.QuestLabel.Caption);
-    const std::string& shown = game.Main.Answers[static_cast<std::size_t>(RightAnswer(game.Main.Answers) - 1)].Caption;
+    EXPECT_EQ(game.Main.QuestLabel.caption, std::string(300, 'x') + "…");
+    EXPECT_EQ(game.Main.Title, game.Main.QuestLabel.caption);
+    const std::string& shown = game.Main.Answers[static_cast<std::size_t>(rightAnswer(game.Main.Answers) - 1)].caption;
     EXPECT_EQ(shown.substr(3), "\xC4\x81" + std::string(299, 'y') + "…");
-    EXPECT_EQ(folder.read(QuestionFilePath(0)), huge + "\r\nB\r\nC\r\nD\r\n" + hugeAnswer + "*\r\n");
+    EXPECT_EQ(folder.read(questionFilePath(0)), huge + "\r\nB\r\nC\r\nD\r\n" + hugeAnswer + "*\r\n");
 }
 
 TEST_F(Game, TheGamesOwnLeftoverTemporaryFilesGoAtStart)
@@ -854,7 +856,7 @@ TEST_F(Game, TheGamesOwnLeftoverTemporaryFilesGoAtStart)
 // once and the table a second later, also after a refused write, which is reported once; its help is topic 700.
 TEST_F(Game, TheResultsWindowFillsAtStartAndClearsEvenWhenTheFileRefuses)
 {
-    settings().WriteString("User", "U2", "Ilze");
+    settings().writeString("User", "U2", "Ilze");
     setSums({32000, 1000, 0, 0, 0, 0});
     start();
     const std::string table = "Ilze     32000\rIlze     1000\rIlze     0\rIlze     0\rIlze     0\rIlze     0";
@@ -881,7 +883,7 @@ TEST_F(Game, TheResultsWindowFillsAtStartAndClearsEvenWhenTheFileRefuses)
 
 TEST_F(Game, ALevelFileWithoutACompleteQuestionEndsTheGameAndSaysWhy)
 {
-    folder.write(QuestionFilePath(1), "Only\r\ntwo lines\r\n");
+    folder.write(questionFilePath(1), "Only\r\ntwo lines\r\n");
     startGame();
     answerRight();
     EXPECT_FALSE(game.Main.GameRunning);
@@ -894,7 +896,7 @@ TEST_F(Game, ALevelFileWithoutACompleteQuestionEndsTheGameAndSaysWhy)
 TEST_F(Game, AReadOnlyGameFolderIsSaidOnceAndTheGamePlaysOn)
 {
     folder.write("Game.ini", "[User]\r\nU2=Ilze\r\n");
-    const std::string level0 = folder.read(QuestionFilePath(0));
+    const std::string level0 = folder.read(questionFilePath(0));
     const auto readOnly = [](const std::filesystem::path& path) {
         std::filesystem::permissions(path, std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
                                                std::filesystem::perms::others_write,
@@ -912,16 +914,16 @@ TEST_F(Game, AReadOnlyGameFolderIsSaidOnceAndTheGamePlaysOn)
 
     // Two games: each question comes from the rotation kept in memory, and nothing asks again.
     game.NewItemClick();
-    EXPECT_EQ(game.Main.QuestLabel.Caption, "Question 0");
+    EXPECT_EQ(game.Main.QuestLabel.caption, "Question 0");
     reach(3);
     host.answers = {true};
     game.FormKeyPress(wrongKey());
-    EXPECT_EQ(game.Main.QuestLabel.Caption, "Old 0");
+    EXPECT_EQ(game.Main.QuestLabel.caption, "Old 0");
     game.StopItemClick();
     EXPECT_TRUE(game.FormCloseQuery());
     host.bitmap = [](PictureId, const std::string&) { return std::optional<std::string>("BM"); };
     game.FormClose();
     EXPECT_EQ(host.boxes.size(), 2u) << host.boxes.back().text;
-    EXPECT_EQ(folder.read(QuestionFilePath(0)), level0);
+    EXPECT_EQ(folder.read(questionFilePath(0)), level0);
     EXPECT_EQ(folder.read("Game.ini"), "[User]\r\nU2=Ilze\r\n");
 }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace velmora;
+
 
 namespace fs = std::filesystem;
 
@@ -13,8 +15,8 @@ namespace {
 class QuestionFolder : public ::testing::Test {
 protected:
     void SetUp() override { std::filesystem::create_directories(folder / "Quests"); }
-    void write(int level, const std::string& bytes) { folder.write(QuestionFilePath(level), bytes); }
-    std::string read(int level) { return folder.read(QuestionFilePath(level)); }
+    void write(int level, const std::string& bytes) { folder.write(questionFilePath(level), bytes); }
+    std::string read(int level) { return folder.read(questionFilePath(level)); }
     void writeAll(const std::string& bytes)
     {
         for (int level = 0; level < kLevelCount; ++level)
@@ -26,13 +28,13 @@ protected:
 
 std::vector<std::string> Rotated(std::vector<std::string> lines)
 {
-    RotateQuestionBlock(lines);
+    rotateQuestionBlock(lines);
     return lines;
 }
 
 } // namespace
 
-TEST(RotateQuestionBlock, MovesTheFirstBlockLastWithItsFirstAnswerLast)
+TEST(rotateQuestionBlock, MovesTheFirstBlockLastWithItsFirstAnswerLast)
 {
     using L = std::vector<std::string>;
     const std::vector<std::pair<L, L>> cases = {
@@ -54,14 +56,14 @@ TEST_F(QuestionFolder, RotatingTwoBlocksTwiceMovesEveryAnswerOnePlaceUp)
     write(3, "Q1\r\na1\r\na2*\r\na3\r\na4\r\nQ2\r\nb1\r\nb2\r\nb3*\r\nb4\r\n");
     QuestionBank bank(root);
 
-    bank.RotateQuestionFile(3);
-    const QuestionBlock shown = bank.ReadCurrentQuestion();
+    bank.rotateQuestionFile(3);
+    const QuestionBlock shown = bank.readCurrentQuestion();
     EXPECT_EQ(shown.question, "Q2");
     EXPECT_EQ(shown.answers, (std::array<std::string, 4>{"b1", "b2", "b3*", "b4"}));
 
-    bank.RotateQuestionFile(3);
+    bank.rotateQuestionFile(3);
     EXPECT_EQ(read(3), "Q1\r\na2*\r\na3\r\na4\r\na1\r\nQ2\r\nb2\r\nb3*\r\nb4\r\nb1\r\n");
-    EXPECT_EQ(bank.ReadCurrentQuestion().answers[0], "a2*");
+    EXPECT_EQ(bank.readCurrentQuestion().answers[0], "a2*");
 }
 
 TEST_F(QuestionFolder, RotationWritesCrLfAndKeepsTheFinalBreakAsFound)
@@ -77,7 +79,7 @@ TEST_F(QuestionFolder, RotationWritesCrLfAndKeepsTheFinalBreakAsFound)
     QuestionBank bank(root);
     for (const auto& [before, after] : cases) {
         write(0, before);
-        bank.RotateQuestionFile(0);
+        bank.rotateQuestionFile(0);
         EXPECT_EQ(read(0), after) << before;
     }
 }
@@ -91,7 +93,7 @@ TEST_F(QuestionFolder, RotationNeverChangesTheBytesOfALine)
     write(5, file);
     QuestionBank bank(root);
     for (int i = 0; i < 8; ++i)
-        bank.RotateQuestionFile(5);
+        bank.rotateQuestionFile(5);
     EXPECT_EQ(read(5), file);
 }
 
@@ -99,10 +101,10 @@ TEST_F(QuestionFolder, LevelsBeyondTheLastFileRotateNothingAndKeepTheBinding)
 {
     write(14, "Q\r\na\r\nb*\r\nc\r\nd\r\n");
     QuestionBank bank(root);
-    bank.RotateQuestionFile(14);
-    bank.RotateQuestionFile(15);
+    bank.rotateQuestionFile(14);
+    bank.rotateQuestionFile(15);
     EXPECT_EQ(read(14), "Q\r\nb*\r\nc\r\nd\r\na\r\n");
-    EXPECT_EQ(bank.ReadCurrentQuestion().question, "Q");
+    EXPECT_EQ(bank.readCurrentQuestion().question, "Q");
 }
 
 TEST_F(QuestionFolder, CountsFiveLineStepsUpToTheEndOfFileMark)
@@ -117,7 +119,7 @@ TEST_F(QuestionFolder, CountsFiveLineStepsUpToTheEndOfFileMark)
     };
     for (const auto& [bytes, blocks] : cases) {
         writeAll(bytes);
-        const QuestionCountList counts = QuestionBank(root).CheckAndCount();
+        const QuestionCountList counts = QuestionBank(root).checkAndCount();
         EXPECT_EQ(counts[0], blocks) << bytes;
         EXPECT_EQ(counts[14], blocks) << bytes;
     }
@@ -129,19 +131,19 @@ TEST_F(QuestionFolder, TheFirstMissingOrUnreadableFileIsReportedByItsMessage)
     QuestionBank bank(root);
     const auto message = [&bank]() -> std::string {
         try {
-            bank.CheckAndCount();
+            bank.checkAndCount();
         } catch (const QuestionFileError& e) {
             return e.what();
         }
         return "no error";
     };
 
-    fs::remove(root / QuestionFilePath(14));
+    fs::remove(root / questionFilePath(14));
     EXPECT_EQ(message(), "Jautājumu failu \"14.dat\" nevar atrast, vai arī tas ir bojāts!");
-    fs::remove(root / QuestionFilePath(7));
-    fs::create_directory(root / QuestionFilePath(7));
+    fs::remove(root / questionFilePath(7));
+    fs::create_directory(root / questionFilePath(7));
     EXPECT_EQ(message(), "Jautājumu failu \"7.dat\" nevar atrast, vai arī tas ir bojāts!");
-    fs::remove(root / QuestionFilePath(0));
+    fs::remove(root / questionFilePath(0));
     EXPECT_EQ(message(), "Jautājumu failu \"Quests.dat\" nevar atrast, vai arī tas ir bojāts");
 }
 
@@ -153,30 +155,30 @@ TEST_F(QuestionFolder, AFileThatCannotBeRewrittenIsLeftAsItWasAndRotatedInMemory
                     fs::perm_options::remove);
     QuestionBank bank(root);
     for (const char* front : {"Q2", "Q1", "Q2"}) {
-        bank.RotateQuestionFile(2);
-        EXPECT_TRUE(bank.RotationUnsaved());
-        EXPECT_EQ(bank.ReadCurrentQuestion().question, front);
+        bank.rotateQuestionFile(2);
+        EXPECT_TRUE(bank.rotationUnsaved());
+        EXPECT_EQ(bank.readCurrentQuestion().question, front);
     }
     EXPECT_EQ(read(2), file);
 
-    EXPECT_THROW(bank.RotateQuestionFile(9), QuestionFileError);
+    EXPECT_THROW(bank.rotateQuestionFile(9), QuestionFileError);
 }
 
 TEST_F(QuestionFolder, AStrayLineShiftsEveryLaterBlockAndAnIncompleteBlockIsRefused)
 {
     write(1, "Q1\r\na1\r\na2*\r\na3\r\na4\r\n\r\nQ2\r\nb1\r\nb2*\r\nb3\r\nb4\r\n");
     QuestionBank bank(root);
-    bank.RotateQuestionFile(1);
-    const QuestionBlock shifted = bank.ReadCurrentQuestion();
+    bank.rotateQuestionFile(1);
+    const QuestionBlock shifted = bank.readCurrentQuestion();
     EXPECT_EQ(shifted.question, "");
     EXPECT_EQ(shifted.answers, (std::array<std::string, 4>{"Q2", "b1", "b2*", "b3"}));
 
     // A file without five lines before its end-of-file mark holds no question to show.
     for (const std::string bytes : {"Q\x1A\r\nhidden", "", "Q\r\na*\r\nb\r\nc\r\n"}) {
         write(1, bytes);
-        bank.RotateQuestionFile(1);
+        bank.rotateQuestionFile(1);
         try {
-            bank.ReadCurrentQuestion();
+            bank.readCurrentQuestion();
             ADD_FAILURE() << "read " << bytes;
         } catch (const QuestionFileError& e) {
             EXPECT_EQ(std::string(e.what()), "Jautājumu failā \"1.dat\" nav neviena pilna jautājuma: vajag piecas rindas, "
@@ -191,9 +193,9 @@ TEST_F(QuestionFolder, AnEndOfFileMarkStaysLastAndHidesNoQuestion)
     write(1, "Q1\r\nA*\r\nB\r\nC\r\nD\r\nQ2\r\nE*\r\nF\r\nG\r\nH\x1A");
     QuestionBank bank(root);
     for (const char* front : {"Q2", "Q1", "Q2"}) {
-        EXPECT_EQ(bank.CheckAndCount()[1], 2);
-        bank.RotateQuestionFile(1);
-        EXPECT_EQ(bank.ReadCurrentQuestion().question, front);
+        EXPECT_EQ(bank.checkAndCount()[1], 2);
+        bank.rotateQuestionFile(1);
+        EXPECT_EQ(bank.readCurrentQuestion().question, front);
         EXPECT_EQ(read(1).back(), '\x1A');
     }
     EXPECT_EQ(read(1), "Q2\r\nF\r\nG\r\nH\r\nE*\r\nQ1\r\nC\r\nD\r\nA*\r\nB\x1A");
@@ -206,10 +208,10 @@ TEST_F(QuestionFolder, NoRotationLosesAnEmptyLastLine)
     QuestionBank bank(root);
     std::vector<std::string> questions;
     for (int i = 0; i < 4; ++i) {
-        bank.RotateQuestionFile(1);
+        bank.rotateQuestionFile(1);
         bool finalBreak = false;
-        EXPECT_EQ(SplitLines(read(1), finalBreak).size(), 10u) << i;
-        questions.push_back(bank.ReadCurrentQuestion().question);
+        EXPECT_EQ(splitLines(read(1), finalBreak).size(), 10u) << i;
+        questions.push_back(bank.readCurrentQuestion().question);
     }
     EXPECT_EQ(questions, (std::vector<std::string>{"Q2", "Q1", "Q2", "Q1"}));
 }
@@ -221,10 +223,10 @@ TEST_F(QuestionFolder, TheCountStopsAtAnEndOfFileMarkInAnyPieceOfTheFile)
     for (int i = 0; i < 10; ++i)
         bytes += "\r\n";
     write(1, bytes);
-    EXPECT_EQ(QuestionBank(root).CheckAndCount()[1], 1);
+    EXPECT_EQ(QuestionBank(root).checkAndCount()[1], 1);
 }
 
-TEST(ParseAnswer, OnlyTheLastCharacterMarksTheRightAnswer)
+TEST(parseAnswer, OnlyTheLastCharacterMarksTheRightAnswer)
 {
     const std::vector<std::tuple<std::string, std::string, bool>> cases = {
         {"Rīga*", "Rīga", true},
@@ -234,7 +236,7 @@ TEST(ParseAnswer, OnlyTheLastCharacterMarksTheRightAnswer)
         {"", "", false},
     };
     for (const auto& [line, text, right] : cases) {
-        const Answer answer = ParseAnswer(line);
+        const Answer answer = parseAnswer(line);
         EXPECT_EQ(answer.text, text) << line;
         EXPECT_EQ(answer.right, right) << line;
     }
@@ -245,9 +247,9 @@ TEST_F(QuestionFolder, ReadsTheQuestionInTheBalticCodePage)
     write(4, "K\xE2 sauc galvaspils\xE7tu?\r\nR\xEEga*\r\nTallina\r\nVi\xF2\x61\r\nKauna\r\n");
     QuestionBank bank(root);
     for (int i = 0; i < 4; ++i)
-        bank.RotateQuestionFile(4);
-    EXPECT_EQ(bank.ReadCurrentQuestion().question, "Kā sauc galvaspilsētu?");
-    EXPECT_EQ(bank.ReadCurrentQuestion().answers[0], "Rīga*");
+        bank.rotateQuestionFile(4);
+    EXPECT_EQ(bank.readCurrentQuestion().question, "Kā sauc galvaspilsētu?");
+    EXPECT_EQ(bank.readCurrentQuestion().answers[0], "Rīga*");
 }
 
 TEST_F(QuestionFolder, AnAppendedBlockStartsOnALineOfItsOwnAndBeforeTheEndOfFileMark)
@@ -266,7 +268,7 @@ TEST_F(QuestionFolder, AnAppendedBlockStartsOnALineOfItsOwnAndBeforeTheEndOfFile
     const QuestionBlock added{"N", {"1", "2*", "3", "4"}};
     for (const auto& [before, after] : cases) {
         write(6, before);
-        QuestionBank(root).AppendQuestionBlock(6, added);
+        QuestionBank(root).appendQuestionBlock(6, added);
         EXPECT_EQ(read(6), after) << before;
     }
 }
@@ -275,7 +277,7 @@ TEST_F(QuestionFolder, AnAppendedBlockStartsOnALineOfItsOwnAndBeforeTheEndOfFile
 TEST_F(QuestionFolder, AppendedTextsAreKeptAsTypedInTheBalticCodePageOnOneLineEach)
 {
     write(0, "");
-    QuestionBank(root).AppendQuestionBlock(0, {" Kā sauc\r\ngalvaspilsētu? ", {"Rīga*", "", "Tal\nlina ", "Viļņa\r"}});
+    QuestionBank(root).appendQuestionBlock(0, {" Kā sauc\r\ngalvaspilsētu? ", {"Rīga*", "", "Tal\nlina ", "Viļņa\r"}});
     EXPECT_EQ(read(0), " K\xE2 sauc galvaspils\xE7tu? \r\nR\xEEga*\r\n\r\nTal lina \r\nVi\xEF\xF2" "a \r\n");
 }
 
@@ -284,21 +286,21 @@ TEST_F(QuestionFolder, ARefusedAppendLeavesTheFileAsItWasAndSaysWhy)
     const QuestionBlock added{"N", {"1", "2*", "3", "4"}};
     const auto failure = [&](int level) -> std::string {
         try {
-            QuestionBank(root).AppendQuestionBlock(level, added);
+            QuestionBank(root).appendQuestionBlock(level, added);
         } catch (const files::FileError& e) {
             return e.what();
         }
         return "no error";
     };
 
-    EXPECT_EQ(failure(3), "File not found\r" + (root / QuestionFilePath(3)).lexically_normal().string());
-    EXPECT_FALSE(fs::exists(root / QuestionFilePath(3)));
+    EXPECT_EQ(failure(3), "File not found\r" + (root / questionFilePath(3)).lexically_normal().string());
+    EXPECT_FALSE(fs::exists(root / questionFilePath(3)));
 
     const std::string file = "Q\r\na*\r\nb\r\nc\r\nd\r\n";
     write(4, file);
-    fs::permissions(root / QuestionFilePath(4), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+    fs::permissions(root / questionFilePath(4), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                     fs::perm_options::remove);
-    EXPECT_NE(failure(4).find(QuestionFilePath(4).string()), std::string::npos);
+    EXPECT_NE(failure(4).find(questionFilePath(4).string()), std::string::npos);
     EXPECT_EQ(read(4), file);
 
     fs::remove_all(root / "Quests");
@@ -314,10 +316,10 @@ TEST_F(QuestionFolder, AnAppendedBlockIsCountedAndPlayedInItsTurn)
     for (const std::string ending : {"", "\r\n", "\r\n\x1A"}) {
         writeAll("Old\r\no1*\r\no2\r\no3\r\no4" + ending);
         QuestionBank bank(root);
-        bank.AppendQuestionBlock(8, added);
-        EXPECT_EQ(bank.CheckAndCount()[8], 2) << ending;
-        bank.RotateQuestionFile(8);
-        const QuestionBlock shown = bank.ReadCurrentQuestion();
+        bank.appendQuestionBlock(8, added);
+        EXPECT_EQ(bank.checkAndCount()[8], 2) << ending;
+        bank.rotateQuestionFile(8);
+        const QuestionBlock shown = bank.readCurrentQuestion();
         EXPECT_EQ(shown.question, "New") << ending;
         EXPECT_EQ(shown.answers, added.answers) << ending;
     }

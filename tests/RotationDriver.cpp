@@ -7,6 +7,8 @@
 
 #include <unistd.h>
 
+using namespace velmora;
+
 int main(int argc, char* argv[])
 {
     if (argc != 3)
@@ -14,7 +16,7 @@ int main(int argc, char* argv[])
     QuestionBank bank(argv[1]);
     const unsigned level = static_cast<unsigned>(std::atoi(argv[2]));
     for (;;) {
-        bank.RotateQuestionFile(level);
+        bank.rotateQuestionFile(level);
         if (::write(STDOUT_FILENO, "r", 1) != 1)
             return 1;
     }

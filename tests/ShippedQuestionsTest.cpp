@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+using namespace velmora;
+
 namespace {
 
 constexpr int kMinPerFile = 26;

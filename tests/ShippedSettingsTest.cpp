@@ -12,6 +12,8 @@
 #include <set>
 #include <sstream>
 
+using namespace velmora;
+
 namespace {
 
 const std::filesystem::path kShipped = VELMORA_DATA_DIR;
@@ -79,7 +81,7 @@ TEST_F(ShippedSettings, SixResultsFallingFromTheTopThatANewcomerCanBeat)
     game.Start();
     std::set<std::int32_t> ladder;
     for (int k = 1; k <= kRungCount; ++k)
-        ladder.insert(game.Main.Ladder[k].Sum);
+        ladder.insert(game.Main.Ladder[k].sum);
     std::istringstream lines(game.Rezultati.Memo1);
     std::vector<std::int32_t> sums;
     std::set<std::string> names;
@@ -122,18 +124,18 @@ TEST(ShippedSettingsFile, HoldsOnlyWhatTheGameWouldWriteItself)
     const IniFile shipped(kShipped / "Game.ini");
     TempFolder folder;
     IniFile written(folder / "Game.ini");
-    written.Batch([&shipped](IniFile& ini) {
-        ini.WriteInteger("Track", "Position", shipped.ReadInteger("Track", "Position", -1));
-        ini.WriteBool("Track", "Enabled", shipped.ReadBool("Track", "Enabled", false));
-        ini.WriteBool("Track", "Disabled", shipped.ReadBool("Track", "Disabled", true));
+    written.batch([&shipped](IniFile& ini) {
+        ini.writeInteger("Track", "Position", shipped.readInteger("Track", "Position", -1));
+        ini.writeBool("Track", "Enabled", shipped.readBool("Track", "Enabled", false));
+        ini.writeBool("Track", "Disabled", shipped.readBool("Track", "Disabled", true));
         for (int place = 1; place <= kResultPlaces; ++place) {
             const std::string n = std::to_string(place);
-            ini.WriteString("User", "Vieta" + n, shipped.ReadString("User", "Vieta" + n, "?"));
-            ini.WriteInteger("User", "Punkti" + n, shipped.ReadInteger("User", "Punkti" + n, -1));
+            ini.writeString("User", "Vieta" + n, shipped.readString("User", "Vieta" + n, "?"));
+            ini.writeInteger("User", "Punkti" + n, shipped.readInteger("User", "Punkti" + n, -1));
         }
         PhoneCatalogue catalogue;
-        ReadCatalogue(shipped, catalogue);
-        WriteCatalogue(ini, catalogue);
+        readCatalogue(shipped, catalogue);
+        writeCatalogue(ini, catalogue);
     });
     EXPECT_EQ(files::readBytes(written.path()).value_or("<written>"),
               files::readBytes(shipped.path()).value_or("<shipped>"));

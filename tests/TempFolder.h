@@ -10,6 +10,8 @@
 #include <random>
 #include <string>
 
+namespace velmora {
+
 class TempFolder {
 public:
     TempFolder()
@@ -48,3 +50,5 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+} // namespace velmora

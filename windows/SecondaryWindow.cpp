@@ -1,11 +1,13 @@
 // The secondary windows' common frame.
 #include "windows/SecondaryWindow.h"
 
-#include "platform/FormEx.h"
+#include "platform/WindowFrame.h"
 
 #include <QAction>
 #include <QEvent>
 #include <QWhatsThis>
+
+namespace velmora {
 
 SecondaryWindow::SecondaryWindow(QWidget* parent, const QString& title, QSize client, const QString& positionKey,
                                  bool scrollingTitle, int scrollMs)
@@ -13,7 +15,7 @@ SecondaryWindow::SecondaryWindow(QWidget* parent, const QString& title, QSize cl
                           Qt::MSWindowsFixedSizeDialogHint)
 {
     setFixedSize(client);
-    FormEx1 = new TFormEx(this, positionKey);
+    FormEx1 = new WindowFrame(this, positionKey);
     FormEx1->setScrollInterval(scrollMs);
     FormEx1->setTitle(title);
     FormEx1->setScrolling(scrollingTitle);
@@ -48,3 +50,5 @@ bool SecondaryWindow::event(QEvent* event)
     }
     return QDialog::event(event);
 }
+
+} // namespace velmora

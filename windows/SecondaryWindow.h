@@ -5,7 +5,9 @@
 
 #include <functional>
 
-class TFormEx;
+namespace velmora {
+
+class WindowFrame;
 
 class SecondaryWindow : public QDialog {
     Q_OBJECT
@@ -17,7 +19,7 @@ public:
     // Draws the window from the game's state; a window that shows none draws nothing.
     virtual void refresh() {}
 
-    TFormEx* FormEx1 = nullptr;
+    WindowFrame* FormEx1 = nullptr;
 
     // Every way of closing passes here: the close box, Esc and the window's own buttons.
     void done(int result) override;
@@ -31,3 +33,5 @@ protected:
 private:
     std::function<void()> openHelp_;
 };
+
+} // namespace velmora

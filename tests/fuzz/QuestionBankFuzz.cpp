@@ -13,6 +13,8 @@
 
 #include <unistd.h>
 
+using namespace velmora;
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -26,7 +28,7 @@ const fs::path& Folder()
         const fs::path root = base / ("velmora-fuzz-questions-" + std::to_string(::getpid()));
         fs::create_directories(root / "Quests");
         for (int level = 0; level < kLevelCount; ++level)
-            std::ofstream(root / QuestionFilePath(level), std::ios::binary) << "Q\r\nA*\r\nB\r\nC\r\nD\r\n";
+            std::ofstream(root / questionFilePath(level), std::ios::binary) << "Q\r\nA*\r\nB\r\nC\r\nD\r\n";
         return root;
     }();
     return folder;
@@ -67,12 +69,12 @@ void Check(bool condition)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string before(reinterpret_cast<const char*>(data), size);
-    const fs::path file = Folder() / QuestionFilePath(1);
+    const fs::path file = Folder() / questionFilePath(1);
     std::ofstream(file, std::ios::binary | std::ios::trunc) << before;
 
     QuestionBank bank(Folder());
-    const std::int32_t count = bank.CheckAndCount()[1];
-    bank.RotateQuestionFile(1);
+    const std::int32_t count = bank.checkAndCount()[1];
+    bank.rotateQuestionFile(1);
     const std::string after = ReadAll(file);
 
     const std::size_t mark = std::min(before.find('\x1A'), before.size());
@@ -91,10 +93,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         expected.insert(expected.end(), {lines[0], lines[2], lines[3], lines[4], lines[1]});
         Check(rotated == expected);
     }
-    Check(bank.CheckAndCount()[1] == count);
+    Check(bank.checkAndCount()[1] == count);
 
     try {
-        const QuestionBlock shown = bank.ReadCurrentQuestion();
+        const QuestionBlock shown = bank.readCurrentQuestion();
         Check(rotated.size() >= 5 && shown.question == cp1257::toUtf8(rotated[0]) &&
               shown.answers[3] == cp1257::toUtf8(rotated[4]));
     } catch (const QuestionFileError&) {

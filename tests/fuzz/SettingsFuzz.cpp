@@ -12,6 +12,8 @@
 
 #include <unistd.h>
 
+using namespace velmora;
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -73,9 +75,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto names = Names(bytes);
     std::vector<std::string> before;
     for (const auto& [section, key] : names) {
-        before.push_back(settings.ReadString(section, key, "\x01"));
-        (void)settings.ReadInteger(section, key, 7);
-        (void)settings.ReadBool(section, key, true);
+        before.push_back(settings.readString(section, key, "\x01"));
+        (void)settings.readInteger(section, key, 7);
+        (void)settings.readBool(section, key, true);
     }
 
     std::pair<std::string, std::string> written{"Fuzz", "Key"};
@@ -90,12 +92,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!writable(written.first, true) || !writable(written.second, false))
         written = {"Fuzz", "Key"};
     const std::string value = "v" + std::to_string(size) + " w";
-    settings.WriteString(written.first, written.second, value);
+    settings.writeString(written.first, written.second, value);
 
-    if (settings.ReadString(written.first, written.second, "") != value)
+    if (settings.readString(written.first, written.second, "") != value)
         std::abort();
     for (std::size_t i = 0; i < names.size(); ++i) {
-        const std::string after = settings.ReadString(names[i].first, names[i].second, "\x01");
+        const std::string after = settings.readString(names[i].first, names[i].second, "\x01");
         // Only the written key may read differently, and then as the written value.
         if (after != before[i] && after != value)
             std::abort();

@@ -1,9 +1,9 @@
 // What a screen reader reads of the drawn widgets, and the events that tell it of a change.
 #include "platform/Labels.h"
-#include "platform/ProgressCyl.h"
-#include "platform/VrClock.h"
-#include "platform/VrMatrix.h"
-#include "platform/psvShine.h"
+#include "platform/CylinderBar.h"
+#include "platform/LedClock.h"
+#include "platform/LedDisplay.h"
+#include "platform/Sparkle.h"
 #include "tests/AccessibleEvents.h"
 
 #include <QAccessible>
@@ -21,24 +21,24 @@ std::unique_ptr<QWidget> Make(Drawn kind, QWidget* stage)
 {
     switch (kind) {
     case Drawn::Matrix: {
-        auto matrix = std::make_unique<TVrMatrix>(stage);
+        auto matrix = std::make_unique<LedDisplay>(stage);
         matrix->setAccessibleName(QStringLiteral("Atlikušās sekundes"));
         matrix->setText(QStringLiteral("45"));
         return matrix;
     }
     case Drawn::Clock: {
-        auto clock = std::make_unique<TVrClock>(stage);
+        auto clock = std::make_unique<LedClock>(stage);
         clock->setAccessibleName(QStringLiteral("Pulkstenis"));
         return clock;
     }
     case Drawn::Cylinder: {
-        auto bar = std::make_unique<TProgressCyl>(stage);
+        auto bar = std::make_unique<CylinderBar>(stage);
         bar->setAccessibleName(QStringLiteral("Atbilde A"));
         bar->setPosition(52);
         return bar;
     }
     case Drawn::Sparkle: {
-        auto shine = std::make_unique<TpsvShine>(stage, QPoint(10, 10));
+        auto shine = std::make_unique<Sparkle>(stage, QPoint(10, 10));
         shine->start();
         return shine;
     }
@@ -115,7 +115,7 @@ private slots:
 
     void theCylindersValueRunsFromMinToMax()
     {
-        TProgressCyl bar;
+        CylinderBar bar;
         bar.setPosition(52);
         QAccessibleValueInterface* value = QAccessible::queryAccessibleInterface(&bar)->valueInterface();
         QVERIFY(value);
@@ -127,7 +127,7 @@ private slots:
     // Each new text of the display is one change event with the old and the new text; the same text is none.
     void theDisplaySaysEachNewText()
     {
-        TVrMatrix matrix;
+        LedDisplay matrix;
         matrix.setText(QStringLiteral("45"));
         matrix.setText(QStringLiteral("44"));
         matrix.setText(QStringLiteral("44"));
@@ -140,7 +140,7 @@ private slots:
     // Each new position of a bar is one value event with the position shown, kept within the range.
     void theCylinderSaysEachNewValue()
     {
-        TProgressCyl bar;
+        CylinderBar bar;
         bar.setPosition(52);
         bar.setPosition(52);
         bar.setPosition(130);
@@ -191,3 +191,5 @@ int runAccessibilityTest(int argc, char** argv)
 }
 
 #include "AccessibilityTest.moc"
+
+using namespace velmora;

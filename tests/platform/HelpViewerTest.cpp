@@ -90,3 +90,5 @@ int runHelpViewerTest(int argc, char** argv)
 }
 
 #include "HelpViewerTest.moc"
+
+using namespace velmora;

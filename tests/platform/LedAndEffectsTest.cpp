@@ -1,8 +1,8 @@
 // The LED display and clock, the sparkle and the cylinder bar.
-#include "platform/ProgressCyl.h"
-#include "platform/VrClock.h"
-#include "platform/VrMatrix.h"
-#include "platform/psvShine.h"
+#include "platform/CylinderBar.h"
+#include "platform/LedClock.h"
+#include "platform/LedDisplay.h"
+#include "platform/Sparkle.h"
 
 #include <QImage>
 #include <QTest>
@@ -36,7 +36,7 @@ private slots:
     void matrixGivesItsTextBackUnchanged()
     {
         QFETCH(QString, text);
-        TVrMatrix matrix;
+        LedDisplay matrix;
         matrix.setCells(7);
         matrix.setText(text);
         QCOMPARE(matrix.text(), text);
@@ -46,16 +46,16 @@ private slots:
 
     void matrixPlacesShortTextByAlignment_data()
     {
-        QTest::addColumn<TVrMatrix::Alignment>("alignment");
+        QTest::addColumn<LedDisplay::Alignment>("alignment");
         QTest::addColumn<bool>("litOnTheLeft");
-        QTest::newRow("right-justified") << TVrMatrix::Alignment::RightJustified << false;
-        QTest::newRow("left to right") << TVrMatrix::Alignment::LeftToRight << true;
+        QTest::newRow("right-justified") << LedDisplay::Alignment::RightJustified << false;
+        QTest::newRow("left to right") << LedDisplay::Alignment::LeftToRight << true;
     }
     void matrixPlacesShortTextByAlignment()
     {
-        QFETCH(TVrMatrix::Alignment, alignment);
+        QFETCH(LedDisplay::Alignment, alignment);
         QFETCH(bool, litOnTheLeft);
-        TVrMatrix matrix;
+        LedDisplay matrix;
         matrix.resize(56, 30);
         matrix.setCells(3);
         matrix.setAlignment(alignment);
@@ -70,12 +70,12 @@ private slots:
     {
         QWidget stage;
         stage.resize(200, 300);
-        TpsvShine shine(&stage, QPoint(100, 200));
+        Sparkle shine(&stage, QPoint(100, 200));
         QCOMPARE(shine.geometry(), QRect(90, 186, 20, 28));
         QVERIFY(shine.isHidden());
 
         shine.start();
-        for (int frame = 0; frame < TpsvShine::FrameCount; ++frame) {
+        for (int frame = 0; frame < Sparkle::FrameCount; ++frame) {
             QCOMPARE(shine.frame(), frame);
             QVERIFY(shine.isRunning());
             QVERIFY(!shine.isHidden());
@@ -106,7 +106,7 @@ private slots:
     {
         QFETCH(int, set);
         QFETCH(int, shown);
-        TProgressCyl bar;
+        CylinderBar bar;
         bar.setPosition(37);
         bar.setPosition(set);
         QCOMPARE(bar.position(), shown);
@@ -114,7 +114,7 @@ private slots:
 
     void cylinderFillsFromTheBottom()
     {
-        TProgressCyl bar;
+        CylinderBar bar;
         bar.resize(80, 201);
         bar.setBackColor(Qt::black);
         bar.setPosition(50);
@@ -128,7 +128,7 @@ private slots:
     void clockTicksOnlyWhileVisible()
     {
         QWidget stage;
-        TVrClock clock(&stage);
+        LedClock clock(&stage);
         stage.show();
         QVERIFY(clock.isTicking());
         clock.hide();
@@ -145,3 +145,5 @@ int runLedAndEffectsTest(int argc, char** argv)
 }
 
 #include "LedAndEffectsTest.moc"
+
+using namespace velmora;

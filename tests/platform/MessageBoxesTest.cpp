@@ -1,5 +1,5 @@
 // The three message box kinds: icon, title, buttons, and the text shown plainly with "\r" as a line break.
-#include "platform/MessageBoxes.h"
+#include "platform/MessageBox.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -80,3 +80,5 @@ int runMessageBoxesTest(int argc, char** argv)
 }
 
 #include "MessageBoxesTest.moc"
+
+using namespace velmora;

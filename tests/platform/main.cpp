@@ -1,6 +1,8 @@
 // Runs the platform stand-ins' test classes in one process, offscreen unless told otherwise.
 #include <QApplication>
 
+using namespace velmora;
+
 int runAccessibilityTest(int argc, char** argv);
 int runFormExTest(int argc, char** argv);
 int runHelpViewerTest(int argc, char** argv);

@@ -1,18 +1,18 @@
 // The three aids played through the widgets: fifty-fifty in the main window, the poll window's bars, the
 // phone's keypad and answer, and the catalogue editor, with a scripted desktop.
-#include "app/LuckUnit.h"
+#include "app/MainWindow.h"
 #include "app/Program.h"
 #include "platform/Labels.h"
-#include "platform/ProgressCyl.h"
-#include "platform/VrMatrix.h"
+#include "platform/CylinderBar.h"
+#include "platform/LedDisplay.h"
 #include "settings/IniFile.h"
 #include "tests/AccessibleEvents.h"
 #include "tests/FakeHost.h"
 #include "tests/windows/GameFolder.h"
-#include "windows/Hall.h"
-#include "windows/Pasw.h"
-#include "windows/Phone.h"
-#include "windows/PhoneAdd.h"
+#include "windows/PollWindow.h"
+#include "windows/NamePrompt.h"
+#include "windows/PhoneWindow.h"
+#include "windows/PhoneBookEditor.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -59,9 +59,9 @@ private:
         program->LuckyForm->show();
     }
     void newGame() { form().NewItem->trigger(); }
-    TLuckyForm& form() { return *program->LuckyForm; }
-    TPhoneForm& phone() { return *program->PhoneForm; }
-    TPAdd& editor() { return *program->PAdd; }
+    MainWindow& form() { return *program->LuckyForm; }
+    PhoneWindow& phone() { return *program->PhoneForm; }
+    PhoneBookEditor& editor() { return *program->PAdd; }
     void dial(const QString& digits)
     {
         for (const QChar digit : digits) {
@@ -111,16 +111,16 @@ private slots:
         writeBank(right);
         startProgram();
         newGame();
-        QCOMPARE(RightAnswer(program->Game.Main.Answers), right);
-        QTest::mouseClick(form().FiftyImage_b, Qt::LeftButton);
-        QVERIFY(form().FiftyImage_b->isHidden());
+        QCOMPARE(rightAnswer(program->Game.Main.Answers), right);
+        QTest::mouseClick(form().FiftyFiftyPicture, Qt::LeftButton);
+        QVERIFY(form().FiftyFiftyPicture->isHidden());
         for (std::size_t k = 0; k < 4; ++k) {
             const bool gone = hidden.contains(QLatin1Char('A' + static_cast<char>(k)));
             QCOMPARE(form().AnswLabels[k]->isHidden(), gone);
             QVERIFY(form().AnswLabels[k]->autoFillBackground());
         }
 
-        QTest::mouseClick(form().HalImage_b, Qt::LeftButton);
+        QTest::mouseClick(form().AudiencePicture, Qt::LeftButton);
         QCOMPARE(host->pollShown, 1);
         program->Zale->show();
         QCOMPARE(bars(), program->Game.PollBars);
@@ -146,7 +146,7 @@ private slots:
         writeBank(2);
         startProgram();
         newGame();
-        QTest::mouseClick(form().HalImage_b, Qt::LeftButton);
+        QTest::mouseClick(form().AudiencePicture, Qt::LeftButton);
         program->Zale->show();
         QCOMPARE(bars(), (std::array<int, 4>{19, 43, 26, 12}));
     }
@@ -156,13 +156,13 @@ private slots:
     {
         writeBank(3);
         IniFile settings = IniFile::game(folder->path());
-        settings.WriteString("Phone", "V2", "<b>Pēteris</b>");
-        settings.WriteString("Phone", "N2", "2345678");
+        settings.writeString("Phone", "V2", "<b>Pēteris</b>");
+        settings.writeString("Phone", "N2", "2345678");
         startProgram();
         QCOMPARE(phone().NameLabels[1]->text(), QStringLiteral("<b>Pēteris</b>"));
         QCOMPARE(phone().NumberLabels[6]->text(), QStringLiteral("Label15"));
         newGame();
-        QTest::mouseClick(form().PhoneImage_b, Qt::LeftButton);
+        QTest::mouseClick(form().PhonePicture, Qt::LeftButton);
         QCOMPARE(host->phoneShown, 1);
         phone().show();
         QVERIFY(phone().Label13->isHidden());
@@ -193,14 +193,14 @@ private slots:
     void aScreenReaderFollowsTheGame()
     {
         writeBank(2);
-        IniFile::game(folder->path()).WriteString("Phone", "N1", "1234567");
+        IniFile::game(folder->path()).writeString("Phone", "N1", "1234567");
         startProgram();
         newGame();
         AccessibleEvents::clear();
         const std::pair<ClickableLabel*, QString> pictures[] = {
-            {form().FiftyImage_b, QStringLiteral("Dators dzēš divas nepareizas atbildes (F2)")},
-            {form().PhoneImage_b, QStringLiteral("Piezvani, un varbūt kāds pateiks pareizo atbildi (F3)")},
-            {form().HalImage_b, QStringLiteral("Palīdzība no skatītāju zāles (F4)")},
+            {form().FiftyFiftyPicture, QStringLiteral("Dators dzēš divas nepareizas atbildes (F2)")},
+            {form().PhonePicture, QStringLiteral("Piezvani, un varbūt kāds pateiks pareizo atbildi (F3)")},
+            {form().AudiencePicture, QStringLiteral("Palīdzība no skatītāju zāles (F4)")},
             {form().Im, QStringLiteral("Jūs jebkurā brīdī varat paņemt naudu (F5)")},
         };
         for (const auto& [picture, name] : pictures) {
@@ -291,11 +291,11 @@ private slots:
         QCOMPARE(phone().NameLabels[2]->text(), QStringLiteral("Jānis"));
 
         const IniFile settings = IniFile::game(folder->path());
-        QCOMPARE(settings.ReadString("Phone", "V7", "none"), std::string("none"));
+        QCOMPARE(settings.readString("Phone", "V7", "none"), std::string("none"));
         QTest::mouseClick(phone().Button14, Qt::LeftButton);
         QVERIFY(!phone().isVisible());
-        QCOMPARE(settings.ReadString("Phone", "V7", "none"), std::string("Anna Liepa"));
-        QCOMPARE(settings.ReadString("Phone", "N3", "none"), std::string("7000001"));
+        QCOMPARE(settings.readString("Phone", "V7", "none"), std::string("Anna Liepa"));
+        QCOMPARE(settings.readString("Phone", "N3", "none"), std::string("7000001"));
 
         startProgram();
         QCOMPARE(phone().NameLabels[6]->text(), QStringLiteral("Anna Liepa"));
@@ -307,3 +307,5 @@ private slots:
 
 QTEST_MAIN(AidWindowsTest)
 #include "AidWindowsTest.moc"
+
+using namespace velmora;

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <string>
 
+namespace velmora {
+
 class GameFolder {
 public:
     GameFolder() : home_(QDir::currentPath())
@@ -24,7 +26,7 @@ public:
     std::string path() const { return dir_.path().toStdString(); }
     void writeQuestionFile(int level, const std::string& bytes) const
     {
-        std::ofstream(dir_.filePath(QString::fromStdString(QuestionFilePath(level).string())).toStdString(),
+        std::ofstream(dir_.filePath(QString::fromStdString(questionFilePath(level).string())).toStdString(),
                       std::ios::binary)
             << bytes;
     }
@@ -44,3 +46,5 @@ private:
     QTemporaryDir dir_;
     QString home_;
 };
+
+} // namespace velmora

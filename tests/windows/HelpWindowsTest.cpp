@@ -2,20 +2,20 @@
 // help topics and addresses asked for; the real one shows the About window modally over a paused countdown,
 // opens the help window and hands addresses to the desktop's "open".
 #include "app/DesktopHost.h"
-#include "app/LuckUnit.h"
+#include "app/MainWindow.h"
 #include "app/Program.h"
 #include "game/Addresses.h"
 #include "platform/HelpViewer.h"
 #include "platform/Labels.h"
-#include "platform/VrMatrix.h"
+#include "platform/LedDisplay.h"
 #include "tests/FakeHost.h"
 #include "tests/windows/GameFolder.h"
 #include "tests/windows/Modal.h"
-#include "windows/AbtUnit.h"
-#include "windows/Pasw.h"
-#include "windows/Prog.h"
-#include "windows/Rezult.h"
-#include "windows/Unit2a.h"
+#include "windows/AboutWindow.h"
+#include "windows/NamePrompt.h"
+#include "windows/AddQuestionWindow.h"
+#include "windows/ResultsWindow.h"
+#include "windows/OptionsWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -45,8 +45,8 @@ private:
     QStringList opened;
 
     FakeHost& fake() { return static_cast<FakeHost&>(*host); }
-    TLuckyForm& form() { return *program->LuckyForm; }
-    TAbtPrgForm& about() { return *program->AbtPrgForm; }
+    MainWindow& form() { return *program->LuckyForm; }
+    AboutWindow& about() { return *program->AbtPrgForm; }
 
     template <class Host>
     void startProgram()
@@ -111,9 +111,9 @@ private slots:
         QCOMPARE(about().size(), QSize(449, 280));
         QCOMPARE(about().Panel1->geometry(), QRect(2, 8, 439, 225));
         QCOMPARE(about().Panel1->frameShadow(), QFrame::Sunken);
-        QCOMPARE(about().ProgramIcon->geometry(), QRect(8, 8, 38, 57));
-        QVERIFY(!about().ProgramIcon->pixmap().isNull());
-        QVERIFY(!about().ProgramIcon->accessibleName().isEmpty());
+        QCOMPARE(about().programIcon->geometry(), QRect(8, 8, 38, 57));
+        QVERIFY(!about().programIcon->pixmap().isNull());
+        QVERIFY(!about().programIcon->accessibleName().isEmpty());
         // The program's icon is every window's.
         for (const QWidget* window : std::initializer_list<const QWidget*>{&form(), &about(), program->Pasword.get()})
             QCOMPARE(window->windowIcon().availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {256, 256}}));
@@ -132,10 +132,10 @@ private slots:
             {about().Label2, {49, 96}, QStringLiteral("Pirmos jautājumus palīdzēja izdomāt :"), 11, true},
             {about().Label6, {24, 168}, QStringLiteral("Spēles, jaunākās versijas un jautājumu failus var meklēt: "), 13, true},
             {about().Label1, {24, 136}, about().Label1->text(), 13, true},
-            {about().Copyright, {209, 59}, QStringLiteral(" ") + QString::fromStdString(address::AuthorMail()), 11, true},
-            {about().Label5, {264, 96}, QString::fromStdString(address::SecondContributorMail()), 11, false},
-            {about().Label3, {224, 136}, QString::fromStdString(address::FirstContributorMail()), 13, false},
-            {about().Label7, {144, 192}, QString::fromStdString(address::HomePage()), 13, false},
+            {about().Copyright, {209, 59}, QStringLiteral(" ") + QString::fromStdString(address::authorMail()), 11, true},
+            {about().Label5, {264, 96}, QString::fromStdString(address::secondContributorMail()), 11, false},
+            {about().Label3, {224, 136}, QString::fromStdString(address::firstContributorMail()), 13, false},
+            {about().Label7, {144, 192}, QString::fromStdString(address::homePage()), 13, false},
         };
         for (const Text& t : texts) {
             QCOMPARE(t.label->text(), t.text);
@@ -173,9 +173,9 @@ private slots:
         for (ClickableLabel* link : {about().Copyright, about().Label3, about().Label5, about().Label7})
             QTest::mouseClick(link, Qt::LeftButton);
         const std::vector<std::string> expected = {
-            address::QuestFilesPage(), address::HomePage(), address::MailTo(address::AuthorMail()),
-            address::MailTo(address::AuthorMail()), address::MailTo(address::FirstContributorMail()),
-            address::MailTo(address::SecondContributorMail()), address::AuthorPage()};
+            address::questFilesPage(), address::homePage(), address::mailTo(address::authorMail()),
+            address::mailTo(address::authorMail()), address::mailTo(address::firstContributorMail()),
+            address::mailTo(address::secondContributorMail()), address::authorPage()};
         QCOMPARE(fake().addresses, expected);
         QCOMPARE(fake().helpTopics, std::vector<int>{kHelpContents});
     }
@@ -218,7 +218,7 @@ private slots:
 
         for (const bool byLabi : {true, false}) {
             bool paused = false;
-            whenShown<TAbtPrgForm>(this, [&](TAbtPrgForm&) {
+            whenShown<AboutWindow>(this, [&](AboutWindow&) {
                 paused = !form().Timer1->isActive() && form().SecondsLabel->text() == seconds;
                 if (byLabi)
                     QTest::keyClick(&about(), Qt::Key_Return);
@@ -261,10 +261,12 @@ private slots:
 
         form().SkattWWWlapu1->trigger();
         form().Sttpastu1->trigger();
-        QCOMPARE(opened, (QStringList{QString::fromStdString(address::HomePage()),
-                                      QString::fromStdString(address::MailTo(address::AuthorMail()))}));
+        QCOMPARE(opened, (QStringList{QString::fromStdString(address::homePage()),
+                                      QString::fromStdString(address::mailTo(address::authorMail()))}));
     }
 };
 
 QTEST_MAIN(HelpWindowsTest)
 #include "HelpWindowsTest.moc"
+
+using namespace velmora;

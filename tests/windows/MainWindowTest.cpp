@@ -2,15 +2,15 @@
 // and the files the program leaves.
 #include "app/BuiltInPictures.h"
 #include "app/DesktopHost.h"
-#include "app/LuckUnit.h"
+#include "app/MainWindow.h"
 #include "app/Program.h"
 #include "platform/Labels.h"
-#include "platform/psvShine.h"
+#include "platform/Sparkle.h"
 #include "settings/IniFile.h"
 #include "tests/windows/GameFolder.h"
 #include "tests/windows/Modal.h"
-#include "windows/Hall.h"
-#include "windows/Pasw.h"
+#include "windows/PollWindow.h"
+#include "windows/NamePrompt.h"
 
 #include <QAction>
 #include <QApplication>
@@ -43,9 +43,9 @@ private:
 
 
     // The next name prompt gets `name`, then `act` closes it.
-    void answerNamePrompt(const QString& name, std::function<void(TPasword&)> act)
+    void answerNamePrompt(const QString& name, std::function<void(NamePrompt&)> act)
     {
-        whenShown<TPasword>(this, [name, act](TPasword& prompt) {
+        whenShown<NamePrompt>(this, [name, act](NamePrompt& prompt) {
             prompt.Edit1->setText(name);
             act(prompt);
         });
@@ -62,14 +62,14 @@ private:
         QApplication::setActiveWindow(program->LuckyForm.get());
         return QTest::qWaitForWindowActive(program->LuckyForm.get());
     }
-    TLuckyForm& form() { return *program->LuckyForm; }
+    MainWindow& form() { return *program->LuckyForm; }
     const MainWindowState& state() { return program->Game.Main; }
-    int rightAnswer() { return RightAnswer(program->Game.Main.Answers); }
+    int rightAnswer() { return rightAnswer(program->Game.Main.Answers); }
     int wrongAnswer() { return rightAnswer() % 4 + 1; }
 
     void newGameByKeys(const QString& name = QStringLiteral("Ilze"))
     {
-        answerNamePrompt(name, [](TPasword& prompt) { QTest::keyClick(prompt.Edit1, Qt::Key_Return); });
+        answerNamePrompt(name, [](NamePrompt& prompt) { QTest::keyClick(prompt.Edit1, Qt::Key_Return); });
         QTest::keyClick(&form(), Qt::Key_N, Qt::ControlModifier);
         // The offscreen platform has no window manager to hand the focus back.
         QApplication::setActiveWindow(&form());
@@ -151,7 +151,7 @@ private slots:
         QVERIFY(!form().QuestLabel->isVisible());
         QVERIFY(!form().LadderLabels[0]->isVisible());
         QVERIFY(!form().Timer1->isActive());
-        QCOMPARE(IniFile::game().ReadInteger("User", "Punkti1", 0), 1000000);
+        QCOMPARE(IniFile::game().readInteger("User", "Punkti1", 0), 1000000);
     }
 
     void aWrongAnswerStandsRedBehindTheMessage()
@@ -198,7 +198,7 @@ private slots:
         QVERIFY(taken->text.contains(QStringLiteral("Jūs izvēlējāties 300 virtuālos santīmus")));
         QCOMPARE(state().Level, 0);
         QVERIFY(!form().Im->isVisible());
-        QCOMPARE(IniFile::game().ReadInteger("User", "Punkti1", 0), 300);
+        QCOMPARE(IniFile::game().readInteger("User", "Punkti1", 0), 300);
     }
 
     // A game without the mouse: fifty-fifty and the poll by their keys, then the money taken by its key.
@@ -211,13 +211,13 @@ private slots:
         QVERIFY(state().GameRunning);
 
         QTest::keyClick(&form(), Qt::Key_F2);
-        QVERIFY(form().FiftyImage_b->isHidden());
+        QVERIFY(form().FiftyFiftyPicture->isHidden());
         int shown = 0;
         for (const ClickableLabel* answer : form().AnswLabels)
             shown += !answer->isHidden();
         QCOMPARE(shown, 2);
         QTest::keyClick(&form(), Qt::Key_F4);
-        QVERIFY(form().HalImage_b->isHidden());
+        QVERIFY(form().AudiencePicture->isHidden());
         QVERIFY(program->Zale->isVisible());
         QTest::keyClick(program->Zale.get(), Qt::Key_Return);
         QVERIFY(!program->Zale->isVisible());
@@ -234,10 +234,10 @@ private slots:
         });
         QTest::keyClick(&form(), Qt::Key_F5);
         QVERIFY(taken.contains(QStringLiteral("Jūs izvēlējāties 300 virtuālos santīmus")));
-        QCOMPARE(IniFile::game().ReadInteger("User", "Punkti1", 0), 300);
+        QCOMPARE(IniFile::game().readInteger("User", "Punkti1", 0), 300);
         QVERIFY(state().GameRunning);
         QCOMPARE(state().Level, 0);
-        QVERIFY(!form().FiftyImage_b->isHidden());
+        QVERIFY(!form().FiftyFiftyPicture->isHidden());
     }
 
     // On a screen of two device pixels to a pixel the program's own pictures are drawn anew at that resolution,
@@ -280,7 +280,7 @@ private slots:
         QVERIFY(!state().GameRunning);
         form().close();
         QVERIFY(!form().isVisible());
-        QVERIFY(IniFile::game().ReadInteger("Label", "QuestTextSize", 0) == 14);
+        QVERIFY(IniFile::game().readInteger("Label", "QuestTextSize", 0) == 14);
         for (const char* picture : {"Fons.bmp", "Fifty.bmp", "Phone.bmp", "Hal.bmp"}) {
             QImage saved;
             QVERIFY2(saved.load(QString::fromLatin1(picture), "BMP"), picture);
@@ -291,10 +291,10 @@ private slots:
     void theNamePrompt()
     {
         QVERIFY(startProgram());
-        answerNamePrompt(QStringLiteral("Anna Bērziņa"), [](TPasword& prompt) { prompt.close(); });
+        answerNamePrompt(QStringLiteral("Anna Bērziņa"), [](NamePrompt& prompt) { prompt.close(); });
         form().NewItem->trigger();
         QVERIFY(!state().GameRunning);
-        QCOMPARE(IniFile::game().ReadString("User", "U2", ""), std::string("Anna Bērziņa"));
+        QCOMPARE(IniFile::game().readString("User", "U2", ""), std::string("Anna Bērziņa"));
 
         program.reset();
         QVERIFY(startProgram());
@@ -308,3 +308,5 @@ private slots:
 
 QTEST_MAIN(MainWindowTest)
 #include "MainWindowTest.moc"
+
+using namespace velmora;

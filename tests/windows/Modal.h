@@ -10,6 +10,8 @@
 #include <functional>
 #include <memory>
 
+namespace velmora {
+
 // The next modal window of type Modal gets `act` done to it; the result tells whether it came.
 template <class Modal>
 std::shared_ptr<bool> whenShown(QObject* owner, std::function<void(Modal&)> act)
@@ -52,3 +54,5 @@ inline std::shared_ptr<AnsweredBox> answerBox(QObject* owner, const QString& but
     });
     return box;
 }
+
+} // namespace velmora

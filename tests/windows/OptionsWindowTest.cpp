@@ -1,18 +1,18 @@
 // The options window driven through its widgets and the real dialogs: the countdown switch, the font, colour
 // and picture dialogs, the check boxes, and what reaches the main window and the files.
 #include "app/DesktopHost.h"
-#include "app/LuckUnit.h"
+#include "app/MainWindow.h"
 #include "app/Program.h"
 #include "platform/FontDialog.h"
 #include "platform/Labels.h"
 #include "platform/Look.h"
-#include "platform/VrClock.h"
-#include "platform/VrMatrix.h"
+#include "platform/LedClock.h"
+#include "platform/LedDisplay.h"
 #include "settings/IniFile.h"
 #include "tests/windows/GameFolder.h"
 #include "tests/windows/Modal.h"
-#include "windows/Pasw.h"
-#include "windows/Unit2a.h"
+#include "windows/NamePrompt.h"
+#include "windows/OptionsWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -41,9 +41,9 @@ private:
     std::unique_ptr<Program> program;
 
     // Opens the options window from the menu, does `act` in it, and closes it with `button`.
-    void inOptions(const std::function<void(TOpcijas&)>& act, QPushButton* TOpcijas::*button)
+    void inOptions(const std::function<void(OptionsWindow&)>& act, QPushButton* OptionsWindow::*button)
     {
-        const auto seen = whenShown<TOpcijas>(this, [act, button](TOpcijas& window) {
+        const auto seen = whenShown<OptionsWindow>(this, [act, button](OptionsWindow& window) {
             act(window);
             QTest::mouseClick(window.*button, Qt::LeftButton);
         });
@@ -60,11 +60,11 @@ private:
     }
     void newGame()
     {
-        whenShown<TPasword>(this, [](TPasword& prompt) { QTest::mouseClick(prompt.Button1, Qt::LeftButton); });
+        whenShown<NamePrompt>(this, [](NamePrompt& prompt) { QTest::mouseClick(prompt.Button1, Qt::LeftButton); });
         form().NewItem->trigger();
     }
-    TLuckyForm& form() { return *program->LuckyForm; }
-    TOpcijas& options() { return *program->Opcijas; }
+    MainWindow& form() { return *program->LuckyForm; }
+    OptionsWindow& options() { return *program->Opcijas; }
     static QColor TextColor(const QWidget* widget) { return widget->palette().color(QPalette::WindowText); }
 
 private slots:
@@ -101,7 +101,7 @@ private slots:
         startProgram();
         newGame();
         QVERIFY(form().Timer1->isActive());
-        inOptions([this](TOpcijas& window) {
+        inOptions([this](OptionsWindow& window) {
             QVERIFY(!form().Timer1->isActive());
             QTest::mouseClick(window.RadioButton2, Qt::LeftButton);
             QVERIFY(!form().SecondsLabel->isVisible());
@@ -116,12 +116,12 @@ private slots:
             QCOMPARE(window.CheckBox2->text(), QStringLiteral("Slēpt pulksteni."));
             window.TrackBar1->setValue(60);
             QCOMPARE(window.Label1->text(), QStringLiteral("60"));
-        }, &TOpcijas::BitBtn1);
+        }, &OptionsWindow::BitBtn1);
         QVERIFY(program->Game.Main.GameRunning);
-        QCOMPARE(IniFile::game().ReadInteger("Track", "Position", 0), 60);
-        QCOMPARE(IniFile::game().ReadInteger("Pulkstenis", "1", 0), 1);
+        QCOMPARE(IniFile::game().readInteger("Track", "Position", 0), 60);
+        QCOMPARE(IniFile::game().readInteger("Pulkstenis", "1", 0), 1);
 
-        inOptions([](TOpcijas&) {}, &TOpcijas::BitBtn2);
+        inOptions([](OptionsWindow&) {}, &OptionsWindow::BitBtn2);
         QVERIFY(!program->Game.Main.GameRunning);
         QVERIFY(!form().QuestLabel->isVisible());
     }
@@ -129,12 +129,12 @@ private slots:
     void cancelledDialogsApplyWhatTheyHeld()
     {
         startProgram();
-        inOptions([this](TOpcijas& window) {
+        inOptions([this](OptionsWindow& window) {
             whenShown<FontDialog>(this, [](FontDialog& dialog) { dialog.reject(); });
             QTest::mouseClick(window.Button3, Qt::LeftButton);
             whenShown<QColorDialog>(this, [](QColorDialog& dialog) { dialog.reject(); });
             QTest::mouseClick(window.Button10, Qt::LeftButton);
-        }, &TOpcijas::BitBtn1);
+        }, &OptionsWindow::BitBtn1);
         QCOMPARE(form().QuestLabel->font().pixelSize(), 19);
         QVERIFY(form().QuestLabel->font().bold());
         QCOMPARE(TextColor(form().QuestLabel), QColor(192, 192, 192));
@@ -146,15 +146,15 @@ private slots:
     void aFontChosenWithItsColour()
     {
         startProgram();
-        inOptions([this](TOpcijas& window) {
+        inOptions([this](OptionsWindow& window) {
             whenShown<FontDialog>(this, [](FontDialog& dialog) {
-                dialog.setCurrent(FontData::Make("Liberation Sans", 20, false, clRed));
+                dialog.setCurrent(FontData::make("Liberation Sans", 20, false, clRed));
                 dialog.accept();
             });
             QTest::mouseClick(window.Button2, Qt::LeftButton);
-        }, &TOpcijas::BitBtn1);
-        QCOMPARE(program->Game.Main.Lab16.Font.size, 20);
-        QCOMPARE(program->Game.Main.Lab16.Font.color, clRed);
+        }, &OptionsWindow::BitBtn1);
+        QCOMPARE(program->Game.Main.Lab16.font.size, 20);
+        QCOMPARE(program->Game.Main.Lab16.font.color, clRed);
     }
 
     void pictures()
@@ -169,7 +169,7 @@ private slots:
         QVERIFY(photo.save(QStringLiteral("photo.png"), "PNG"));
         startProgram();
 
-        inOptions([this](TOpcijas& window) {
+        inOptions([this](OptionsWindow& window) {
             // A cancel loads the preset "Fons.bmp", which is missing: an error, the backdrop unchanged.
             whenShown<QFileDialog>(this, [this](QFileDialog& dialog) {
                 QCOMPARE(dialog.windowTitle(), QStringLiteral("Izvēlies Fona attēlu"));
@@ -185,8 +185,8 @@ private slots:
                 static_cast<QDialog&>(dialog).accept();
             });
             QTest::mouseClick(window.Pictures[1], Qt::LeftButton);
-        }, &TOpcijas::BitBtn1);
-        QCOMPARE(form().FiftyImage_b->pixmap().size(), QSize(40, 30));
+        }, &OptionsWindow::BitBtn1);
+        QCOMPARE(form().FiftyFiftyPicture->pixmap().size(), QSize(40, 30));
 
         form().close();
         QImage saved;
@@ -201,3 +201,5 @@ private slots:
 
 QTEST_MAIN(OptionsWindowTest)
 #include "OptionsWindowTest.moc"
+
+using namespace velmora;

@@ -1,14 +1,14 @@
 // The add-question window and the question-count window driven through their widgets, with a scripted desktop.
-#include "app/LuckUnit.h"
+#include "app/MainWindow.h"
 #include "app/Program.h"
 #include "platform/FontDialog.h"
 #include "platform/Look.h"
 #include "tests/FakeHost.h"
 #include "tests/windows/GameFolder.h"
 #include "tests/windows/Modal.h"
-#include "windows/Bez_formas.h"
-#include "windows/Pasw.h"
-#include "windows/Prog.h"
+#include "windows/QuestionCountWindow.h"
+#include "windows/NamePrompt.h"
+#include "windows/AddQuestionWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,9 +29,9 @@ namespace {
 
 const std::string kOldBlock = "Old\r\no1*\r\no2\r\no3\r\no4\r\n";
 
-std::string FileBytes(int level)
+std::string fileBytes(int level)
 {
-    QFile file(QString::fromStdString(QuestionFilePath(level).string()));
+    QFile file(QString::fromStdString(questionFilePath(level).string()));
     return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : "<missing>";
 }
 
@@ -53,8 +53,8 @@ private:
         host->onNamePrompt = [this] { QTest::mouseClick(program->Pasword->Button1, Qt::LeftButton); };
         program->LuckyForm->show();
     }
-    TFormAdd& add() { return *program->FormAdd; }
-    TForm1& counts() { return *program->Form1; }
+    AddQuestionWindow& add() { return *program->FormAdd; }
+    QuestionCountWindow& counts() { return *program->Form1; }
     QLineEdit* edit(int k) { return add().Edits[static_cast<std::size_t>(k - 1)]; }
     QRadioButton* mark(int k) { return add().RadioButtons[static_cast<std::size_t>(k - 1)]; }
     // Available: enabled on the window colour; unavailable: disabled on grey.
@@ -143,7 +143,7 @@ private slots:
         QCOMPARE(add().FilterComboBox1->currentIndex(), 1);
         QTest::mouseClick(add().Button2, Qt::LeftButton);
         const std::string saved = kOldBlock + kOldBlock + "K\xE2 sauc galvaspils\xE7tu?\r\nR\xEEg\r\n\r\nVil \xF2" "a*\r\nKauna*\r\n";
-        QCOMPARE(FileBytes(1), saved);
+        QCOMPARE(fileBytes(1), saved);
         QVERIFY(!add().Button2->isEnabled());
         QCOMPARE(edit(1)->text(), QStringLiteral("Kā sauc galvaspilsētu?"));
 
@@ -163,7 +163,7 @@ private slots:
         QCOMPARE(add().FilterComboBox1->palette().color(QPalette::Base), QColor(200, 200, 200));
         QVERIFY(add().Button2->isEnabled());
         QTest::mouseClick(add().Button2, Qt::LeftButton);
-        QCOMPARE(FileBytes(1), saved + "\r\n\r\n\r\n\r\n\r\n");
+        QCOMPARE(fileBytes(1), saved + "\r\n\r\n\r\n\r\n\r\n");
         QCOMPARE(host->boxes.size(), std::size_t(0));
     }
 
@@ -216,7 +216,7 @@ private slots:
         for (int i = 0; i < 6; ++i)
             QTest::keyClick(add().FilterComboBox1, Qt::Key_Down);
         QTest::mouseClick(add().Button2, Qt::LeftButton);
-        QCOMPARE(FileBytes(6), std::string("z\r\nz*\r\nz\r\nz\r\nz\r\n"));
+        QCOMPARE(fileBytes(6), std::string("z\r\nz*\r\nz\r\nz\r\nz\r\n"));
         add().hide();
 
         counts().show();
@@ -236,3 +236,5 @@ private slots:
 
 QTEST_MAIN(QuestionWindowsTest)
 #include "QuestionWindowsTest.moc"
+
+using namespace velmora;

@@ -1,15 +1,15 @@
 // The results window opened from the main window's menu: the countdown it pauses and the ways out that let it
 // go on or not, clearing the table, and results recorded while it is open.
 #include "app/DesktopHost.h"
-#include "app/LuckUnit.h"
+#include "app/MainWindow.h"
 #include "app/Program.h"
 #include "platform/Labels.h"
 #include "settings/Cp1257.h"
 #include "settings/IniFile.h"
 #include "tests/windows/GameFolder.h"
 #include "tests/windows/Modal.h"
-#include "windows/Pasw.h"
-#include "windows/Rezult.h"
+#include "windows/NamePrompt.h"
+#include "windows/ResultsWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -52,14 +52,14 @@ private:
     }
     void newGame(const QString& name)
     {
-        whenShown<TPasword>(this, [name](TPasword& prompt) {
+        whenShown<NamePrompt>(this, [name](NamePrompt& prompt) {
             prompt.Edit1->setText(name);
             QTest::mouseClick(prompt.Button1, Qt::LeftButton);
         });
         form().NewItem->trigger();
     }
-    TLuckyForm& form() { return *program->LuckyForm; }
-    TRezultati& results() { return *program->Rezultati; }
+    MainWindow& form() { return *program->LuckyForm; }
+    ResultsWindow& results() { return *program->Rezultati; }
 
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
@@ -96,7 +96,7 @@ private slots:
         QFETCH(QString, way);
         QFETCH(bool, resumed);
         if (countdownOff)
-            IniFile::game(folder->path()).WriteInteger("Track", "Disabled", 1);
+            IniFile::game(folder->path()).writeInteger("Track", "Disabled", 1);
         startProgram();
         if (game)
             newGame(QStringLiteral("Ilze"));
@@ -152,7 +152,7 @@ private slots:
     // A sum taken while the window is open shows at its next opening, not before; names and sums stay plain text.
     void aResultRecordedWhileOpenShowsAtTheNextRefresh()
     {
-        IniFile::game(folder->path()).WriteString("User", "Vieta6", "<b>Anna</b>");
+        IniFile::game(folder->path()).writeString("User", "Vieta6", "<b>Anna</b>");
         startProgram();
         newGame(QStringLiteral("Ilze"));
         form().Miljonri1->trigger();
@@ -161,7 +161,7 @@ private slots:
         QVERIFY(results().Memo1->document()->toHtml().contains(QStringLiteral("&lt;b&gt;Anna&lt;/b&gt;")));
 
         QTest::mouseClick(results().Button2, Qt::LeftButton);
-        QTest::mouseClick(form().AnswLabels[static_cast<std::size_t>(RightAnswer(program->Game.Main.Answers) - 1)],
+        QTest::mouseClick(form().AnswLabels[static_cast<std::size_t>(rightAnswer(program->Game.Main.Answers) - 1)],
                           Qt::LeftButton);
         QMetaObject::invokeMethod(form().WaitRigthTimer, "timeout");
         answerBox(this, QStringLiteral("&Yes"));
@@ -176,3 +176,5 @@ private slots:
 
 QTEST_MAIN(ResultsWindowTest)
 #include "ResultsWindowTest.moc"
+
+using namespace velmora;

@@ -1,6 +1,6 @@
 // Every shipped question must be readable in the main window at the look it is built with: the question label
 // clips what does not fit, and an answer label grown too wide runs under its neighbour or the money ladder.
-#include "app/LuckUnit.h"
+#include "app/MainWindow.h"
 #include "platform/Labels.h"
 #include "settings/Cp1257.h"
 #include "tests/FakeHost.h"
@@ -29,7 +29,7 @@ struct Block {
 
 QString dataFile(int level)
 {
-    return QStringLiteral(VELMORA_DATA_DIR "/") + QString::fromStdString(QuestionFilePath(level).generic_string());
+    return QStringLiteral(VELMORA_DATA_DIR "/") + QString::fromStdString(questionFilePath(level).generic_string());
 }
 
 std::vector<Block> readBank()
@@ -41,7 +41,7 @@ std::vector<Block> readBank()
         std::vector<QString> lines;
         for (std::size_t start = 0, end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2)
             lines.push_back(QString::fromStdString(cp1257::toUtf8(bytes.substr(start, end - start))));
-        const QString name = QString::fromStdString(QuestionFilePath(level).filename().string());
+        const QString name = QString::fromStdString(questionFilePath(level).filename().string());
         for (std::size_t first = 0; first + 5 <= lines.size(); first += 5) {
             Block block{name + QLatin1Char(':') + QString::number(first + 1), lines[first], {}};
             for (std::size_t a = 0; a < 4; ++a) {
@@ -71,7 +71,7 @@ private:
     std::unique_ptr<GameFolder> folder;
     std::unique_ptr<FakeHost> host;
     std::unique_ptr<LuckyGame> game;
-    std::unique_ptr<TLuckyForm> form;
+    std::unique_ptr<MainWindow> form;
     std::vector<Block> bank;
 
 private slots:
@@ -81,11 +81,11 @@ private slots:
         folder = std::make_unique<GameFolder>();
         QVERIFY(folder->isValid());
         for (int level = 0; level < kLevelCount; ++level)
-            QVERIFY(QFile::copy(dataFile(level), QString::fromStdString(QuestionFilePath(level).string())));
+            QVERIFY(QFile::copy(dataFile(level), QString::fromStdString(questionFilePath(level).string())));
         host = std::make_unique<FakeHost>();
         game = std::make_unique<LuckyGame>(*host);
         game->Start();
-        form = std::make_unique<TLuckyForm>(*game);
+        form = std::make_unique<MainWindow>(*game);
         bank = readBank();
         QVERIFY(!bank.empty());
     }
@@ -155,3 +155,5 @@ private slots:
 
 QTEST_MAIN(ShippedQuestionsFitTest)
 #include "ShippedQuestionsFitTest.moc"
+
+using namespace velmora;

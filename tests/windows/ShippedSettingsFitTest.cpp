@@ -3,8 +3,8 @@
 #include "app/Program.h"
 #include "tests/FakeHost.h"
 #include "tests/windows/GameFolder.h"
-#include "windows/Phone.h"
-#include "windows/Rezult.h"
+#include "windows/PhoneWindow.h"
+#include "windows/ResultsWindow.h"
 
 #include <QFile>
 #include <QLabel>
@@ -34,7 +34,7 @@ private slots:
         const QString data = QStringLiteral(VELMORA_DATA_DIR "/");
         QVERIFY(QFile::copy(data + QStringLiteral("Game.ini"), QStringLiteral("Game.ini")));
         for (int level = 0; level < kLevelCount; ++level) {
-            const QString name = QString::fromStdString(QuestionFilePath(level).generic_string());
+            const QString name = QString::fromStdString(questionFilePath(level).generic_string());
             QVERIFY(QFile::copy(data + name, name));
         }
         host = std::make_unique<FakeHost>();
@@ -49,7 +49,7 @@ private slots:
 
     void everyFriendsNameStandsClearOfTheNumber()
     {
-        TPhoneForm& phone = *program->PhoneForm;
+        PhoneWindow& phone = *program->PhoneForm;
         phone.refresh();
         phone.show();
         for (std::size_t k = 0; k < kPhoneEntries; ++k) {
@@ -60,7 +60,7 @@ private slots:
 
     void everyResultIsOneLineAndAllSixAreInSight()
     {
-        TRezultati& results = *program->Rezultati;
+        ResultsWindow& results = *program->Rezultati;
         results.refresh();
         results.show();
         QVERIFY(QTest::qWaitForWindowExposed(&results));
@@ -77,3 +77,5 @@ private slots:
 
 QTEST_MAIN(ShippedSettingsFitTest)
 #include "ShippedSettingsFitTest.moc"
+
+using namespace velmora;

@@ -1,0 +1,86 @@
+// The main window, in which the game is played. It draws the game's state after every event and hands every
+// event to the rules; it holds no rule of its own.
+#pragma once
+
+#include "game/LuckyGame.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <functional>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QTimer;
+
+namespace velmora {
+class WindowFrame;
+class LedClock;
+class LedDisplay;
+class Sparkle;
+class ClickableLabel;
+class EmbossedLabel;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    // Builds the widgets; the game must have started.
+    explicit MainWindow(LuckyGame& game, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // Draws every control from the game's state and starts or stops the timers to match it.
+    void refresh();
+    void startSparkle(int rung);
+
+    // The controls, named as the game names them, for the program's tests.
+    QLabel* QuestLabel;
+    std::array<ClickableLabel*, 4> AnswLabels{};
+    std::array<QLabel*, kRungCount> LadderLabels{};
+    ClickableLabel* FiftyFiftyPicture;
+    ClickableLabel* PhonePicture;
+    ClickableLabel* AudiencePicture;
+    ClickableLabel* Im;
+    QLabel* Image1;
+    EmbossedLabel* Lab16;
+    QLabel* L17;
+    LedDisplay* SecondsLabel;
+    LedClock* VrClock1;
+    std::array<Sparkle*, kRungCount> Sparkles{};
+    QTimer* Timer1;
+    QTimer* WaitRigthTimer;
+    WindowFrame* FormEx1;
+    QAction* NewItem;
+    QAction* StopItem;
+    QAction* ExitItem;
+    QAction* Miljonri1;
+    QAction* Uzstdjumi1;
+    QAction* Jautjumi1;
+    QAction* Pievienotjautjumu1;
+    QAction* Par1;
+    QAction* Paldzba2;
+    QAction* Saturs1;
+    QAction* SkattWWWlapu1;
+    QAction* Sttpastu1;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildMenu();
+    // F1 asks for the question's topic while the pointer rests on the question, the main window's otherwise.
+    int helpTopic() const;
+    // Decodes only the pictures replaced since they were last drawn, and all of them on a screen of another
+    // resolution.
+    void drawPictures();
+    // Runs one of the game's handlers, then draws the result.
+    void handle(const std::function<void()>& handler);
+
+    LuckyGame& game_;
+    std::array<int, kPictureCount> pictureRevisions_{-1, -1, -1, -1};
+    qreal picturesDpr_ = 0; // the screen's device pixels to a pixel that the pictures are drawn for
+    bool closed_ = false;
+};
+
+} // namespace velmora

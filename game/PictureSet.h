@@ -1,0 +1,47 @@
+// The four pictures the player may replace: kept as the bytes of their files in the game folder, so that any
+// format the desktop reads survives until the program writes them back as bitmaps at the end.
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+enum class PictureId { Backdrop, FiftyFifty, Phone, Audience };
+constexpr int kPictureCount = 4;
+
+struct PictureFile {
+    std::string fileName;    // "Fons.bmp", "Fifty.bmp", "Phone.bmp", "Hal.bmp"
+    std::string bytes;       // as the file held them; empty: the program draws a stand-in
+    bool keepFile = false;   // the file exists but could not be read: it is never overwritten unless replaced
+    int revision = 0;        // changes with every replacement, so windows know to decode again
+};
+
+// Given a picture and its bytes, the same picture as a bitmap file; nothing when the bytes cannot be drawn.
+using PictureEncoder = std::function<std::optional<std::string>(PictureId, const std::string& bytes)>;
+
+class PictureSet {
+public:
+    explicit PictureSet(std::filesystem::path folder);
+
+    std::filesystem::path path(PictureId id) const;
+    const PictureFile& operator[](PictureId id) const { return files_[static_cast<std::size_t>(id)]; }
+
+    // Reads every file once; a missing one leaves its picture to the stand-in.
+    void load();
+    void replace(PictureId id, std::string bytes);
+
+    // Writes each picture back as a bitmap, except a kept file and bytes the encoder cannot draw (a player's
+    // file the program could not read must not lose its content). Returns the messages of refused writes.
+    std::vector<std::string> save(const PictureEncoder& asBitmap) const;
+
+private:
+    std::filesystem::path folder_;
+    std::array<PictureFile, kPictureCount> files_;
+};
+
+} // namespace velmora

@@ -1,0 +1,18 @@
+// The main window's look kept in the settings file: fonts and colours of the question, the answers and the
+// countdown caption, the ladder's colours, and the countdown, scrolling-title and clock switches.
+#pragma once
+
+#include "game/MainWindowState.h"
+#include "settings/IniFile.h"
+
+namespace velmora {
+
+// Every value read takes the current one as its default, so an absent key leaves its property as it is.
+// A height read after a size decides where both are present.
+void ReadParams(const IniFile& settings, MainWindowState& main, int pixelsPerInch);
+
+// Writes in a fixed order; a refused write throws files::FileError and the keys after it are not written.
+// The ladder colours are the options window's to write.
+void WriteParams(IniFile& settings, const MainWindowState& main);
+
+} // namespace velmora
