@@ -1,16 +1,13 @@
 // Dialling a friend, saving the catalogue, and changing it in the editor.
 #include "game/PhoneBook.h"
 
+#include "game/Messages.h"
 #include "game/ShownText.h"
 #include "settings/IniFile.h"
 
 #include <algorithm>
 
 namespace velmora {
-
-const std::string kNumberNotInCatalogue =
-    "Tāds tālruņa numurs nav norādīts katalogā!\r\r     Vai vēlaties labot katalogu?";
-const std::string kNumberIncomplete = "Ievadiet visus septiņus tālruņa numura ciparus!";
 
 namespace {
 
@@ -43,8 +40,8 @@ void readCatalogue(const IniFile& settings, PhoneCatalogue& catalogue)
 {
     for (int entry = 1; entry <= kPhoneEntries; ++entry) {
         PhoneEntry& e = catalogue[static_cast<std::size_t>(entry - 1)];
-        e.Name = settings.readString("Phone", Key('V', entry), e.Name);
-        e.Number = settings.readString("Phone", Key('N', entry), e.Number);
+        e.name = settings.readString("Phone", Key('V', entry), e.name);
+        e.number = settings.readString("Phone", Key('N', entry), e.number);
     }
 }
 
@@ -52,8 +49,8 @@ void writeCatalogue(IniFile& settings, const PhoneCatalogue& catalogue)
 {
     for (int entry = 1; entry <= kPhoneEntries; ++entry) {
         const PhoneEntry& e = catalogue[static_cast<std::size_t>(entry - 1)];
-        settings.writeString("Phone", Key('V', entry), e.Name);
-        settings.writeString("Phone", Key('N', entry), e.Number);
+        settings.writeString("Phone", Key('V', entry), e.name);
+        settings.writeString("Phone", Key('N', entry), e.number);
     }
 }
 
@@ -62,119 +59,110 @@ std::string friendAnswer(int entry, const std::string& name, const std::string& 
     return name + kWordings[entry - 1] + suggestion;
 }
 
-PhoneBook::PhoneBook(GameHost& host, std::filesystem::path folder, const std::string& suggestion)
-    : host_(host), folder_(std::move(folder)), suggestion_(suggestion)
+PhoneBook::PhoneBook(SettingsWriter& writer, MessageBoxes& boxes, Windows& windows, const std::string& suggestion)
+    : writer_(writer), boxes_(boxes), windows_(windows), suggestion_(suggestion)
 {
 }
 
-void PhoneBook::FormCreate()
+void PhoneBook::read()
 {
-    ReadParams();
+    readCatalogue(writer_.settings(), phone_.catalogue);
 }
 
-void PhoneBook::ReadParams()
+void PhoneBook::dial(char digit)
 {
-    readCatalogue(IniFile::game(folder_), Catalogue);
+    phone_.dialled += digit;
 }
 
-void PhoneBook::WriteParams()
-{
-    IniFile::game(folder_).batch([this](IniFile& settings) { writeCatalogue(settings, Catalogue); });
-}
-
-void PhoneBook::DigitClick(char digit)
-{
-    Edit1 += digit;
-}
-
-void PhoneBook::Button10Click()
+void PhoneBook::call()
 {
     for (int entry = 1; entry <= kPhoneEntries; ++entry) {
-        const PhoneEntry& e = Catalogue[static_cast<std::size_t>(entry - 1)];
-        if (e.Number == Edit1) {
-            Label13Visible = true;
-            Label13 = friendAnswer(entry, e.Name, suggestion_);
+        const PhoneEntry& e = phone_.catalogue[static_cast<std::size_t>(entry - 1)];
+        if (e.number == phone_.dialled) {
+            phone_.friendAnswerShown = true;
+            phone_.friendAnswer = friendAnswer(entry, e.name, suggestion_);
         }
     }
-    CheckDialledNumber();
+    checkDialledNumber();
 }
 
-void PhoneBook::CheckDialledNumber()
+void PhoneBook::checkDialledNumber()
 {
-    const bool listed = std::any_of(Catalogue.begin(), Catalogue.end(), [this](const PhoneEntry& e) { return e.Number == Edit1; });
-    if (!listed && host_.Ask(MessageKind::Information, kNumberNotInCatalogue))
-        host_.ShowPhoneEditor();
+    const bool listed = std::any_of(phone_.catalogue.begin(), phone_.catalogue.end(),
+                                    [this](const PhoneEntry& e) { return e.number == phone_.dialled; });
+    if (!listed && boxes_.ask(MessageKind::Information, messages::kNumberNotInCatalogue))
+        windows_.show(WindowId::PhoneBookEditor);
 }
 
-void PhoneBook::Button12Click()
+void PhoneBook::clearNumber()
 {
-    Edit1.clear();
-    Label13Visible = false;
+    phone_.dialled.clear();
+    phone_.friendAnswerShown = false;
 }
 
-void PhoneBook::Button13Click()
+void PhoneBook::editPhoneBook()
 {
-    host_.ShowPhoneEditor();
+    windows_.show(WindowId::PhoneBookEditor);
 }
 
-void PhoneBook::FormClose()
+void PhoneBook::close()
 {
-    WriteOrReport(host_, [this] { WriteParams(); });
-    Label13Visible = false;
-    Edit1.clear();
+    writer_.write([this](IniFile& settings) { writeCatalogue(settings, phone_.catalogue); });
+    phone_.friendAnswerShown = false;
+    phone_.dialled.clear();
 }
 
-void PhoneBook::PAddFormCreate()
+void PhoneBook::readEditor()
 {
-    PAddReadParams();
-    PAdd.MaskEdit1Enabled = false;
-    PAdd.Button2Enabled = false;
-}
-
-void PhoneBook::PAddReadParams()
-{
-    const IniFile settings = IniFile::game(folder_);
-    PAdd.CBox1Text = settings.readString("Phone", "V7", Catalogue[kPhoneEntries - 1].Name);
+    const IniFile settings = writer_.settings();
+    editor_.selectedName = settings.readString("Phone", "V7", phone_.catalogue[kPhoneEntries - 1].name);
     for (int entry = 1; entry <= kPhoneEntries; ++entry) {
         const auto k = static_cast<std::size_t>(entry - 1);
-        PAdd.CBox1Items[k] = settings.readString("Phone", Key('V', entry), Catalogue[k].Name);
+        editor_.names[k] = settings.readString("Phone", "V" + std::to_string(entry), phone_.catalogue[k].name);
     }
+    editor_.newNumberEnabled = false;
+    editor_.changeEnabled = false;
 }
 
-void PhoneBook::PAddMemo1Change(const std::string& text)
+void PhoneBook::selectName(const std::string& name)
 {
-    PAdd.Memo1 = oneLine(text);
-    PAdd.MaskEdit1Enabled = true;
-    PAdd.Message.clear();
+    editor_.selectedName = name;
 }
 
-void PhoneBook::PAddMaskEdit1Change(const std::string& text)
+void PhoneBook::typeName(const std::string& text)
 {
-    PAdd.MaskEdit1 = text;
-    PAdd.Button2Enabled = true;
-    PAdd.Message.clear();
+    editor_.newName = oneLine(text);
+    editor_.newNumberEnabled = true;
+    editor_.problem.clear();
 }
 
-void PhoneBook::PAddButton2Click()
+void PhoneBook::typeNumber(const std::string& text)
 {
-    if (!PAdd.Button2Enabled)
+    editor_.newNumber = text;
+    editor_.changeEnabled = true;
+    editor_.problem.clear();
+}
+
+void PhoneBook::change()
+{
+    if (!editor_.changeEnabled)
         return;
-    const std::string& number = PAdd.MaskEdit1;
+    const std::string& number = editor_.newNumber;
     if (number.size() != 7 || !std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-        PAdd.Message = kNumberIncomplete;
+        editor_.problem = messages::kNumberIncomplete;
         return;
     }
-    for (PhoneEntry& e : Catalogue) {
-        if (e.Name == PAdd.CBox1Text) {
-            e.Name = PAdd.Memo1;
-            e.Number = number;
+    for (PhoneEntry& e : phone_.catalogue) {
+        if (e.name == editor_.selectedName) {
+            e.name = editor_.newName;
+            e.number = number;
         }
     }
-    PAdd.MaskEdit1Enabled = false;
-    PAdd.Button2Enabled = false;
-    PAdd.Memo1.clear();
-    PAdd.MaskEdit1.clear();
-    PAdd.Message.clear();
+    editor_.newNumberEnabled = false;
+    editor_.changeEnabled = false;
+    editor_.newName.clear();
+    editor_.newNumber.clear();
+    editor_.problem.clear();
 }
 
 } // namespace velmora

@@ -1,11 +1,11 @@
-// The friends' phone catalogue, and the state and events of the phone window and of the catalogue editor
-// that works on it.
+// The friends' phone book: the phone window that dials a friend and hears the suggestion, and the editor that
+// changes a friend's name and number.
 #pragma once
 
-#include "game/GameHost.h"
+#include "game/Seams.h"
+#include "game/SettingsWriter.h"
 
 #include <array>
-#include <filesystem>
 #include <string>
 
 namespace velmora {
@@ -15,8 +15,8 @@ class IniFile;
 constexpr int kPhoneEntries = 7;
 
 struct PhoneEntry {
-    std::string Name;
-    std::string Number; // compared as text; the editor only ever writes seven digits
+    std::string name;
+    std::string number; // compared as text; the editor only ever writes seven digits
 
     bool operator==(const PhoneEntry&) const = default;
 };
@@ -36,57 +36,59 @@ void writeCatalogue(IniFile& settings, const PhoneCatalogue& catalogue);
 // "\n" as line breaks.
 std::string friendAnswer(int entry, const std::string& name, const std::string& suggestion);
 
-extern const std::string kNumberNotInCatalogue;
-extern const std::string kNumberIncomplete;
+struct PhoneView {
+    PhoneCatalogue catalogue = placeholderCatalogue();
+    std::string dialled;
+    std::string friendAnswer;
+    bool friendAnswerShown = false;
+};
 
-// The catalogue editor's controls.
 struct PhoneBookEditorView {
-    std::string CBox1Text;                          // what a change is matched against
-    std::array<std::string, kPhoneEntries> CBox1Items; // filled once at start, never refreshed
-    std::string Memo1;                              // the new name
-    std::string MaskEdit1;                          // the new number as typed: digits, blanks stripped
-    bool MaskEdit1Enabled = false;
-    bool Button2Enabled = false;                    // "&Mainīt"
-    std::string Message;                            // why the last "&Mainīt" changed nothing; empty otherwise
+    std::string selectedName;                         // whose entry a change replaces
+    std::array<std::string, kPhoneEntries> names;     // the list, filled once at start, never refreshed
+    std::string newName;
+    std::string newNumber;                            // as typed: digits, blanks stripped
+    bool newNumberEnabled = false;
+    bool changeEnabled = false;                       // "&Mainīt"
+    std::string problem;                              // why the last "&Mainīt" changed nothing; empty otherwise
 };
 
 class PhoneBook {
 public:
-    // `suggestion` is the main window's L17, read when a call connects.
-    PhoneBook(GameHost& host, std::filesystem::path folder, const std::string& suggestion);
+    // `suggestion` is the friend's suggestion as the main window keeps it, read when a call connects.
+    PhoneBook(SettingsWriter& writer, MessageBoxes& boxes, Windows& windows, const std::string& suggestion);
 
-    PhoneCatalogue Catalogue = placeholderCatalogue(); // the labels Label1 … Label15
-    std::string Edit1;                                  // the dialled number
-    std::string Label13;                                // the friend's answer
-    bool Label13Visible = false;
-    PhoneBookEditorView PAdd;
+    const PhoneView& phone() const { return phone_; }
+    const PhoneBookEditorView& editor() const { return editor_; }
+
+    // At start: the catalogue, then the editor's list.
+    void read();
+    void readEditor();
 
     // The phone window.
-    void FormCreate();
-    void ReadParams();
-    void WriteParams();
-    void DigitClick(char digit); // Button1Click … Button9Click, Button11Click
-    void Button10Click();        // dial
-    void Button12Click();        // Clear
-    void Button13Click();        // "Labot &katalogu"
-    // Every close: the catalogue is saved (a refused write is reported and the close goes on), then the
-    // answer is hidden and the display emptied.
-    void FormClose();
+    void dial(char digit);
+    void call();
+    void clearNumber();
+    void editPhoneBook();
+    // Every close: the catalogue is saved (a refused write is said once), then the answer is hidden and the
+    // display emptied.
+    void close();
 
-    // The catalogue editor; its FormCreate runs once the phone window has read the catalogue.
-    void PAddFormCreate();
-    void PAddReadParams();
-    // The player's own edits; emptying the fields after a change is not one.
-    void PAddMemo1Change(const std::string& text);
-    void PAddMaskEdit1Change(const std::string& text);
-    void PAddButton2Click(); // "&Mainīt"
+    // The editor. The player's own edits; emptying the fields after a change is not one.
+    void selectName(const std::string& name);
+    void typeName(const std::string& text);
+    void typeNumber(const std::string& text);
+    void change(); // "&Mainīt"
 
 private:
-    void CheckDialledNumber();
+    void checkDialledNumber();
 
-    GameHost& host_;
-    std::filesystem::path folder_;
+    SettingsWriter& writer_;
+    MessageBoxes& boxes_;
+    Windows& windows_;
     const std::string& suggestion_;
+    PhoneView phone_;
+    PhoneBookEditorView editor_;
 };
 
 } // namespace velmora

@@ -8,7 +8,7 @@
 namespace velmora {
 
 // The main window's pictures that take a click.
-enum class ClickablePicture { FiftyFiftyPicture, PhonePicture, AudiencePicture, Im };
+enum class ClickablePicture { FiftyFiftyPicture, PhonePicture, AudiencePicture, MoneyBag };
 
 // Function keys, because the letters and digits answer, F1 opens the help and the menus take Ctrl, Alt and Esc.
 // F2 … F4 stand in the aids' order from left to right, F5 takes the money.

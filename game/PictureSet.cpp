@@ -27,7 +27,7 @@ void PictureSet::load()
     for (int i = 0; i < kPictureCount; ++i) {
         PictureFile& file = files_[static_cast<std::size_t>(i)];
         try {
-            file.bytes = files::readBytes(Path(static_cast<PictureId>(i))).value_or(std::string());
+            file.bytes = files::readBytes(path(static_cast<PictureId>(i))).value_or(std::string());
         } catch (const files::FileError&) {
             file.bytes.clear();
             file.keepFile = true;
@@ -44,9 +44,9 @@ void PictureSet::replace(PictureId id, std::string bytes)
     ++file.revision;
 }
 
-std::vector<std::string> PictureSet::save(const PictureEncoder& asBitmap) const
+std::vector<files::FileError> PictureSet::save(const PictureEncoder& asBitmap) const
 {
-    std::vector<std::string> failures;
+    std::vector<files::FileError> failures;
     for (int i = 0; i < kPictureCount; ++i) {
         const auto id = static_cast<PictureId>(i);
         const PictureFile& file = (*this)[id];
@@ -56,9 +56,9 @@ std::vector<std::string> PictureSet::save(const PictureEncoder& asBitmap) const
         if (!bitmap)
             continue;
         try {
-            files::writeBytesAtomically(Path(id), *bitmap);
+            files::writeBytesAtomically(path(id), *bitmap);
         } catch (const files::FileError& e) {
-            failures.push_back(e.what());
+            failures.push_back(e);
         }
     }
     return failures;

@@ -2,6 +2,8 @@
 // format the desktop reads survives until the program writes them back as bitmaps at the end.
 #pragma once
 
+#include "settings/AtomicFile.h"
+
 #include <array>
 #include <filesystem>
 #include <functional>
@@ -36,8 +38,8 @@ public:
     void replace(PictureId id, std::string bytes);
 
     // Writes each picture back as a bitmap, except a kept file and bytes the encoder cannot draw (a player's
-    // file the program could not read must not lose its content). Returns the messages of refused writes.
-    std::vector<std::string> save(const PictureEncoder& asBitmap) const;
+    // file the program could not read must not lose its content). Returns the refused writes.
+    std::vector<files::FileError> save(const PictureEncoder& asBitmap) const;
 
 private:
     std::filesystem::path folder_;

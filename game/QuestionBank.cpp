@@ -1,6 +1,7 @@
 // The question files: blocks of five lines in code page 1257, a queue per level rotated one block per question.
 #include "game/QuestionBank.h"
 
+#include "game/Messages.h"
 #include "game/ShownText.h"
 #include "settings/AtomicFile.h"
 #include "settings/Cp1257.h"
@@ -28,7 +29,7 @@ std::string ReadQuestionFile(const fs::path& path, int level)
             return std::move(*bytes);
     } catch (const files::FileError&) {
     }
-    throw QuestionFileError(level, missingQuestionFileMessage(level));
+    throw QuestionFileError(level, messages::missingQuestionFile(level));
 }
 
 struct LineCount {
@@ -72,7 +73,7 @@ std::size_t CountFileLines(const fs::path& path, int level)
     std::error_code ec;
     std::ifstream in(path, std::ios::binary);
     if (!fs::is_regular_file(path, ec) || !in)
-        throw QuestionFileError(level, missingQuestionFileMessage(level));
+        throw QuestionFileError(level, messages::missingQuestionFile(level));
     constexpr std::size_t kPiece = 1 << 15;
     std::vector<char> buffer(kPiece + 1);
     std::size_t ends = 0;
@@ -80,7 +81,7 @@ std::size_t CountFileLines(const fs::path& path, int level)
     while (in) {
         in.read(buffer.data(), kPiece);
         if (in.bad())
-            throw QuestionFileError(level, missingQuestionFileMessage(level));
+            throw QuestionFileError(level, messages::missingQuestionFile(level));
         std::string_view piece(buffer.data(), static_cast<std::size_t>(in.gcount()));
         buffer[piece.size()] = '\0';
         LineCount count = CountLineEnds(piece.data(), piece.size());
@@ -176,17 +177,6 @@ fs::path questionFilePath(int level)
     return fs::path("Quests") / (level == 0 ? std::string("Quests.dat") : std::to_string(level) + ".dat");
 }
 
-std::string missingQuestionFileMessage(int level)
-{
-    const std::string name = questionFilePath(level).filename().string();
-    return "Jautājumu failu \"" + name + "\" nevar atrast, vai arī tas ir bojāts" + (level == 0 ? "" : "!");
-}
-
-std::string incompleteQuestionFileMessage(int level)
-{
-    const std::string name = questionFilePath(level).filename().string();
-    return "Jautājumu failā \"" + name + "\" nav neviena pilna jautājuma: vajag piecas rindas, jautājumu un četras atbildes.";
-}
 
 Answer parseAnswer(std::string_view line)
 {
@@ -270,7 +260,7 @@ QuestionBlock QuestionBank::readCurrentQuestion() const
     }
     // Fewer than five lines would be shown as a blank or garbled question.
     if (lines.size() < 5)
-        throw QuestionFileError(*boundLevel_, incompleteQuestionFileMessage(*boundLevel_));
+        throw QuestionFileError(*boundLevel_, messages::incompleteQuestionFile(*boundLevel_));
     block.question = lines[0];
     for (std::size_t i = 0; i < 4; ++i)
         block.answers[i] = lines[i + 1];
@@ -279,26 +269,31 @@ QuestionBlock QuestionBank::readCurrentQuestion() const
 
 // The whole file is written aside and renamed over the old one, so that a crash or a full disk leaves the old
 // file or the old file with the whole block, never half a block.
-void QuestionBank::appendQuestionBlock(int level, const QuestionBlock& block) const
+//
+// A level rotated in memory (its file refused the rotation) is appended to as rotated, and the file then holds
+// both; appending to the file alone would lose the question when the memory's copy is written back later.
+void QuestionBank::appendQuestionBlock(int level, const QuestionBlock& block)
 {
     std::error_code ec;
     fs::path path = fs::absolute(folder_ / questionFilePath(level), ec).lexically_normal();
     if (ec)
         path = folder_ / questionFilePath(level);
-    const std::optional<std::string> bytes = files::readBytes(path);
+    const auto kept = unsaved_.find(level);
+    const std::optional<std::string> bytes = kept != unsaved_.end() ? kept->second : files::readBytes(path);
     if (!bytes)
-        throw files::FileError("File not found\r" + files::utf8FromPath(path));
+        throw files::FileError(files::FileError::Failure::NotFound, path);
 
     const std::string_view old = *bytes;
-    const std::string_view kept = UpToEndOfFileMark(old);
+    const std::string_view held = UpToEndOfFileMark(old);
     std::string added;
-    if (!kept.empty() && kept.back() != '\n' && kept.back() != '\r')
+    if (!held.empty() && held.back() != '\n' && held.back() != '\r')
         added += "\r\n";
     const auto addLine = [&added](const std::string& text) { added += cp1257::fromUtf8(oneLine(text)) + "\r\n"; };
     addLine(block.question);
     for (const std::string& answer : block.answers)
         addLine(answer);
-    files::writePiecesAtomically(path, {kept, added, old.substr(kept.size())});
+    files::writePiecesAtomically(path, {held, added, old.substr(held.size())});
+    unsaved_.erase(level);
 }
 
 } // namespace velmora

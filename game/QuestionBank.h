@@ -28,8 +28,6 @@ public:
 
 // "Quests/Quests.dat" for level 0, "Quests/<k>.dat" for the others.
 std::filesystem::path questionFilePath(int level);
-std::string missingQuestionFileMessage(int level);
-std::string incompleteQuestionFileMessage(int level);
 
 // Lines of one question block as the game shows them: the question and the answers A to D.
 struct QuestionBlock {
@@ -73,7 +71,7 @@ public:
     // given but kept to one line. A last line without a break gets one first, so that the block starts on a
     // line of its own, and an end-of-file mark stays behind the block. The file must exist. Throws
     // files::FileError with the words the player sees, leaving the file as it was.
-    void appendQuestionBlock(int level, const QuestionBlock& block) const;
+    void appendQuestionBlock(int level, const QuestionBlock& block);
 
 private:
     std::filesystem::path folder_;

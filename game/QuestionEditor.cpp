@@ -1,7 +1,7 @@
 // The add-question window's guided order and the saving of a question.
 #include "game/QuestionEditor.h"
 
-#include "game/Help.h"
+#include "game/Messages.h"
 #include "game/ShownText.h"
 
 #include <algorithm>
@@ -26,100 +26,95 @@ constexpr int kLargestPoints = 12;
 
 } // namespace
 
-QuestionEditor::QuestionEditor(GameHost& host, std::filesystem::path folder, int pixelsPerInch)
-    : host_(host), folder_(std::move(folder)), pixelsPerInch_(pixelsPerInch)
+QuestionEditor::QuestionEditor(QuestionBank& bank, MessageBoxes& boxes, Windows& windows, int pixelsPerInch)
+    : bank_(bank), boxes_(boxes), windows_(windows), pixelsPerInch_(pixelsPerInch)
 {
-    EditFont.name = "MS Sans Serif";
-    EditFont.setHeight(-11, pixelsPerInch);
-    FontDialog1.name = "Times New Roman";
-    FontDialog1.setHeight(-13, pixelsPerInch);
-    FontDialog1.color = clNavy;
-    FontDialog1.charset = kBalticCharset;
-    FormCreate();
+    view_.fieldFont.name = "MS Sans Serif";
+    view_.fieldFont.setHeight(-11, pixelsPerInch);
+    view_.fontDialog.name = "Times New Roman";
+    view_.fontDialog.setHeight(-13, pixelsPerInch);
+    view_.fontDialog.color = clNavy;
+    view_.fontDialog.charset = kBalticCharset;
+    reset();
 }
 
-void QuestionEditor::FormCreate()
+void QuestionEditor::reset()
 {
-    Edits.fill({});
-    EditsAvailable.fill(false);
-    Checked = 0;
-    RadioButtonsVisible = false;
-    FilterComboBox1Available = false;
+    view_.fields.fill({});
+    view_.fieldsOpen.fill(false);
+    view_.rightAnswer = 0;
+    view_.marksShown = false;
+    view_.levelListOpen = false;
 }
 
-void QuestionEditor::Button1Click()
+void QuestionEditor::startNew()
 {
-    FormCreate();
-    EditsAvailable[0] = true;
+    reset();
+    view_.fieldsOpen[0] = true;
 }
 
-void QuestionEditor::EditChange(int k, const std::string& text)
+void QuestionEditor::type(int field, const std::string& text)
 {
-    if (k < 1 || k > 5)
+    if (field < 1 || field > 5)
         return;
     // A line break would split the block's line in two and shift every later block of the file.
-    Edits[static_cast<std::size_t>(k - 1)] = oneLine(text);
-    if (k < 5)
-        EditsAvailable[static_cast<std::size_t>(k)] = true;
+    view_.fields[static_cast<std::size_t>(field - 1)] = oneLine(text);
+    if (field < 5)
+        view_.fieldsOpen[static_cast<std::size_t>(field)] = true;
     else
-        RadioButtonsVisible = true;
+        view_.marksShown = true;
 }
 
-void QuestionEditor::RadioButtonClick(int k)
+void QuestionEditor::markRight(int k)
 {
-    // Selecting the answer already selected is no new selection.
-    if (k < 1 || k > 4 || k == Checked)
+    // Marking the answer already marked is no new mark.
+    if (k < 1 || k > 4 || k == view_.rightAnswer)
         return;
-    Checked = k;
-    FilterComboBox1Enabled = true;
-    FilterComboBox1Available = true;
-    Button2Enabled = true;
+    view_.rightAnswer = k;
+    view_.levelListEnabled = true;
+    view_.levelListOpen = true;
+    view_.saveEnabled = true;
 }
 
-void QuestionEditor::FilterComboBox1Change(int index)
+void QuestionEditor::chooseLevel(int index)
 {
     if (index >= 0 && index < kLevelCount)
-        FilterComboBox1Index = index;
+        view_.level = index;
 }
 
-QuestionBlock QuestionEditor::Block() const
+QuestionBlock QuestionEditor::block() const
 {
     QuestionBlock block;
-    block.question = Edits[0];
+    block.question = view_.fields[0];
     for (std::size_t k = 0; k < 4; ++k)
-        block.answers[k] = Edits[k + 1] + (Checked == static_cast<int>(k) + 1 ? "*" : "");
+        block.answers[k] = view_.fields[k + 1] + (view_.rightAnswer == static_cast<int>(k) + 1 ? "*" : "");
     return block;
 }
 
-void QuestionEditor::Button2Click()
+void QuestionEditor::save()
 {
     try {
-        QuestionBank(folder_).appendQuestionBlock(FilterComboBox1Index, Block());
+        bank_.appendQuestionBlock(view_.level, block());
     } catch (const files::FileError& e) {
-        host_.Tell(MessageKind::Error, e.what());
+        boxes_.tell(MessageKind::Error, messages::fileError(e));
         return;
     }
-    Button2Enabled = false;
+    view_.saveEnabled = false;
 }
 
-void QuestionEditor::Button3Click()
+void QuestionEditor::closeGame()
 {
-    FormCreate();
-    host_.CloseMainWindow();
+    reset();
+    windows_.closeMainWindow();
 }
 
-void QuestionEditor::Button4Click(const std::optional<FontData>& chosen)
+void QuestionEditor::chooseFont(const std::optional<FontData>& chosen)
 {
     if (chosen) {
-        FontDialog1 = *chosen;
-        FontDialog1.setSize(std::clamp(chosen->size, kSmallestPoints, kLargestPoints), pixelsPerInch_);
+        view_.fontDialog = *chosen;
+        view_.fontDialog.setSize(std::clamp(chosen->size, kSmallestPoints, kLargestPoints), pixelsPerInch_);
     }
-    EditFont = FontDialog1;
-}
-
-void QuestionEditor::BitBtn1Click()
-{
-    host_.OpenHelpTopic(kHelpAddQuestion);
+    view_.fieldFont = view_.fontDialog;
 }
 
 } // namespace velmora

@@ -43,14 +43,6 @@ void recordGameEnd(IniFile& settings, int level, std::int32_t wonSum, const std:
         recordGuaranteedSum(settings, 1000000, wonSum, name);
 }
 
-std::string takenMoneyMessage(std::int32_t sum)
-{
-    return "       Jūs izvēlējāties " + std::to_string(sum) + " virtuālos santīmus\r"
-           "Jūsu rezultāts tiks pievienots topošo miljonāru sarakstam,\r"
-           "  jā tas pārsniedz kādu no patreizeizējo kandidātu rezultātiem\r"
-           "\r"
-           "                 Vai sāksiet jaunu spēli?";
-}
 
 std::string resultsText(const IniFile& settings, const std::string& playerName, const std::string& title)
 {

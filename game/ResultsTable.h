@@ -22,9 +22,6 @@ int recordGuaranteedSum(IniFile& settings, std::int32_t sum, std::int32_t wonSum
 // and 1 000 000 for a win (level 15), each by the strictly-below rule, one after the other.
 void recordGameEnd(IniFile& settings, int level, std::int32_t wonSum, const std::string& name);
 
-// The message offered after taking the money.
-std::string takenMoneyMessage(std::int32_t sum);
-
 // The table as the results window shows it: a line per place, its name, five blanks and its sum as stored
 // (read as text, so a sum that is not a number shows as it is), the lines joined by "\r". Only a missing key
 // takes the default, `playerName` for a name and `title` for a sum; a key with an empty value reads empty.
@@ -33,13 +30,5 @@ std::string resultsText(const IniFile& settings, const std::string& playerName, 
 // "Dzēsts" into every name, then "0" into every sum. Throws files::FileError, leaving what was written before.
 void clearResults(IniFile& settings);
 
-// The results window: the table's text, the two panels of its status bar and its one refresh after clearing.
-struct ResultsView {
-    std::string Title = "Esošo un topošo, miljonāru saraksts...";
-    std::string Memo1;
-    std::string StatusPanel1;
-    std::string StatusPanel2;
-    bool Timer2Running = false;
-};
 
 } // namespace velmora

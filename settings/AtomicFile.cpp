@@ -58,6 +58,26 @@ void syncFolder([[maybe_unused]] const fs::path& folder)
 
 } // namespace
 
+namespace {
+
+const char* describe(FileError::Failure failure)
+{
+    switch (failure) {
+    case FileError::Failure::Read: return "cannot read ";
+    case FileError::Failure::Write: return "cannot write ";
+    case FileError::Failure::NotFound: return "not found: ";
+    case FileError::Failure::IsFolder: break;
+    }
+    return "a folder, not a file: ";
+}
+
+} // namespace
+
+FileError::FileError(Failure failure, std::filesystem::path path)
+    : std::runtime_error(describe(failure) + utf8FromPath(path)), failure_(failure), path_(std::move(path))
+{
+}
+
 fs::path pathFromUtf8(std::string_view utf8)
 {
     return fs::path(std::u8string(utf8.begin(), utf8.end()));
@@ -76,15 +96,15 @@ std::optional<std::string> readBytes(const fs::path& path)
     if (!fs::exists(status))
         return std::nullopt;
     if (fs::is_directory(status))
-        throw FileError("\"" + utf8FromPath(path) + "\" is a folder, not a file");
+        throw FileError(FileError::Failure::IsFolder, path);
     std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in)
-        throw FileError("Cannot read \"" + utf8FromPath(path) + "\"");
+        throw FileError(FileError::Failure::Read, path);
     const std::streamoff size = in.tellg();
     std::string bytes(size > 0 ? static_cast<std::size_t>(size) : 0, '\0');
     in.seekg(0);
     if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size())))
-        throw FileError("Cannot read \"" + utf8FromPath(path) + "\"");
+        throw FileError(FileError::Failure::Read, path);
     return bytes;
 }
 
@@ -105,7 +125,7 @@ void writeBytesAtomically(const fs::path& path, const std::string& bytes)
 
 void writePiecesAtomically(const fs::path& path, const std::vector<std::string_view>& pieces)
 {
-    const auto fail = [&] { return FileError("Unable to write to " + utf8FromPath(path)); };
+    const auto fail = [&] { return FileError(FileError::Failure::Write, path); };
     std::error_code ec;
     if (fs::is_directory(path, ec))
         throw fail();

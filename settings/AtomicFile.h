@@ -13,10 +13,19 @@ namespace velmora {
 
 namespace files {
 
-// A file that exists but could not be read, or could not be written.
+// A file that could not be read or written: what failed and the path. The words the player reads are made
+// from these by the game's message catalogue.
 class FileError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    enum class Failure { Read, Write, NotFound, IsFolder };
+    FileError(Failure failure, std::filesystem::path path);
+
+    Failure failure() const { return failure_; }
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    Failure failure_;
+    std::filesystem::path path_;
 };
 
 // Paths to and from UTF-8 text, the same on every system (a plain std::string path is the ANSI code page on

@@ -315,7 +315,7 @@ std::optional<std::string> IniFile::currentBytes() const
 
 files::FileError IniFile::refused() const
 {
-    return files::FileError("Unable to write to " + files::utf8FromPath(path_));
+    return files::FileError(files::FileError::Failure::Write, path_);
 }
 
 void IniFile::batch(const std::function<void(IniFile&)>& writes)
