@@ -59,7 +59,7 @@ QFont BoldSans(int pixels)
 
 } // namespace
 
-QImage StageBackdrop(qreal dpr)
+QImage stageBackdrop(qreal dpr)
 {
     QImage image = Blank(QSize(622, 340), dpr);
     QPainter p(&image);
@@ -101,7 +101,7 @@ QImage StageBackdrop(qreal dpr)
     return image;
 }
 
-QImage FiftyFiftyIcon(qreal dpr)
+QImage fiftyFiftyIcon(qreal dpr)
 {
     return Icon(dpr, [](QPainter& p) {
         p.setFont(BoldSans(15));
@@ -110,7 +110,7 @@ QImage FiftyFiftyIcon(qreal dpr)
     });
 }
 
-QImage PhoneIcon(qreal dpr)
+QImage phoneIcon(qreal dpr)
 {
     return Icon(dpr, [](QPainter& p) {
         p.setPen(Qt::NoPen);
@@ -132,7 +132,7 @@ QImage PhoneIcon(qreal dpr)
     });
 }
 
-QImage AudienceIcon(qreal dpr)
+QImage audienceIcon(qreal dpr)
 {
     return Icon(dpr, [](QPainter& p) {
         p.setPen(Qt::NoPen);
@@ -152,7 +152,7 @@ QImage AudienceIcon(qreal dpr)
     });
 }
 
-QImage MoneyBag(qreal dpr)
+QImage moneyBag(qreal dpr)
 {
     QImage image = Canvas(QSize(25, 25), dpr, QImage::Format_ARGB32_Premultiplied, Qt::transparent);
     QPainter p(&image);
@@ -182,12 +182,12 @@ namespace {
 QImage Drawn(PictureId id, qreal dpr = 1)
 {
     switch (id) {
-    case PictureId::Backdrop: return StageBackdrop(dpr);
-    case PictureId::FiftyFifty: return FiftyFiftyIcon(dpr);
-    case PictureId::Phone: return PhoneIcon(dpr);
+    case PictureId::Backdrop: return stageBackdrop(dpr);
+    case PictureId::FiftyFifty: return fiftyFiftyIcon(dpr);
+    case PictureId::Phone: return phoneIcon(dpr);
     case PictureId::Audience: break;
     }
-    return AudienceIcon(dpr);
+    return audienceIcon(dpr);
 }
 
 QImage Decoded(const std::string& bytes)
@@ -197,7 +197,7 @@ QImage Decoded(const std::string& bytes)
 
 } // namespace
 
-QImage Shown(PictureId id, const std::string& bytes, qreal dpr)
+QImage shown(PictureId id, const std::string& bytes, qreal dpr)
 {
     const QImage image = Decoded(bytes);
     if (image.isNull())
@@ -207,7 +207,7 @@ QImage Shown(PictureId id, const std::string& bytes, qreal dpr)
     return image;
 }
 
-std::optional<std::string> AsBitmap(PictureId id, const std::string& bytes)
+std::optional<std::string> asBitmap(PictureId id, const std::string& bytes)
 {
     const QImage image = bytes.empty() ? Drawn(id) : Decoded(bytes);
     if (image.isNull())

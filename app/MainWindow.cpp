@@ -27,7 +27,7 @@ constexpr int kClientHeight = 340;
 constexpr QPoint kAnswerPlaces[4] = {{45, 247}, {300, 247}, {45, 300}, {300, 300}};
 
 template <class Label>
-Label* MakeLabel(QWidget* parent, const QString& hint = {})
+Label* makeLabel(QWidget* parent, const QString& hint = {})
 {
     auto* label = new Label(parent);
     label->setTextFormat(Qt::PlainText);
@@ -39,9 +39,9 @@ Label* MakeLabel(QWidget* parent, const QString& hint = {})
 }
 
 // A picture that takes a click, and a key that does the same; a screen reader calls it by its hint.
-ClickableLabel* MakePicture(QWidget* parent, QPoint place, ClickablePicture which)
+ClickableLabel* makePicture(QWidget* parent, QPoint place, ClickablePicture which)
 {
-    auto* picture = MakeLabel<ClickableLabel>(parent, qs(hintOf(which)));
+    auto* picture = makeLabel<ClickableLabel>(parent, qs(hintOf(which)));
     picture->move(place);
     picture->setCursor(Qt::PointingHandCursor);
     picture->setShortcut(QKeySequence(Qt::Key_F1 + functionKeyOf(which) - 1));
@@ -51,7 +51,7 @@ ClickableLabel* MakePicture(QWidget* parent, QPoint place, ClickablePicture whic
 // As on the desktop's transparent pictures, the colour of the lower-left pixel is left out. A picture of fewer
 // pixels than the screen shows is scaled smoothly, with that colour made transparent first so that it leaves
 // no fringe.
-QPixmap AidPicture(const QImage& image, qreal dpr)
+QPixmap aidPicture(const QImage& image, qreal dpr)
 {
     if (image.isNull())
         return {};
@@ -74,7 +74,7 @@ QPixmap AidPicture(const QImage& image, qreal dpr)
 
 } // namespace
 
-MainWindow::MainWindow(LuckyGame& game, QWidget* parent) : QMainWindow(parent), game_(game)
+MainWindow::MainWindow(Game& game, QWidget* parent) : QMainWindow(parent), game_(game)
 {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -83,77 +83,77 @@ MainWindow::MainWindow(LuckyGame& game, QWidget* parent) : QMainWindow(parent), 
     client->setAutoFillBackground(true);
     setCentralWidget(client);
 
-    Image1 = new QLabel(client);
-    Image1->setGeometry(0, 0, kClientWidth, kClientHeight);
-    Image1->setScaledContents(true);
-    Image1->setAccessibleName(QStringLiteral("Fona attēls"));
+    backdrop = new QLabel(client);
+    backdrop->setGeometry(0, 0, kClientWidth, kClientHeight);
+    backdrop->setScaledContents(true);
+    backdrop->setAccessibleName(QStringLiteral("Fona attēls"));
 
-    FiftyFiftyPicture = MakePicture(client, {288, 25}, ClickablePicture::FiftyFiftyPicture);
-    PhonePicture = MakePicture(client, {352, 25}, ClickablePicture::PhonePicture);
-    AudiencePicture = MakePicture(client, {416, 25}, ClickablePicture::AudiencePicture);
+    fiftyFiftyPicture = makePicture(client, {288, 25}, ClickablePicture::FiftyFiftyPicture);
+    phonePicture = makePicture(client, {352, 25}, ClickablePicture::PhonePicture);
+    audiencePicture = makePicture(client, {416, 25}, ClickablePicture::AudiencePicture);
 
-    QuestLabel = MakeLabel<QLabel>(client, QStringLiteral("Jautājums, uz kuru jādod atbilde"));
-    QuestLabel->setGeometry(16, 120, 390, 101);
-    QuestLabel->setWordWrap(true);
-    QuestLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    questionLabel = makeLabel<QLabel>(client, QStringLiteral("Jautājums, uz kuru jādod atbilde"));
+    questionLabel->setGeometry(16, 120, 390, 101);
+    questionLabel->setWordWrap(true);
+    questionLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     for (std::size_t k = 0; k < 4; ++k) {
-        AnswLabels[k] = MakeLabel<ClickableLabel>(client, QStringLiteral("Viena atbilde ir pareiza"));
-        AnswLabels[k]->move(kAnswerPlaces[k]);
-        AnswLabels[k]->setCursor(Qt::PointingHandCursor);
-        connect(AnswLabels[k], &ClickableLabel::clicked, this,
-                [this, k] { handle([this, k] { game_.AnswerClick(static_cast<int>(k) + 1); }); });
+        answerLabels[k] = makeLabel<ClickableLabel>(client, QStringLiteral("Viena atbilde ir pareiza"));
+        answerLabels[k]->move(kAnswerPlaces[k]);
+        answerLabels[k]->setCursor(Qt::PointingHandCursor);
+        connect(answerLabels[k], &ClickableLabel::clicked, this,
+                [this, k] { handle([this, k] { game_.course().answer(static_cast<int>(k) + 1); }); });
     }
 
     for (int k = 1; k <= kRungCount; ++k) {
-        QLabel* rung = MakeLabel<QLabel>(client, qs(game_.Main.Ladder[k].hint));
-        LadderLabels[static_cast<std::size_t>(k - 1)] = rung;
+        QLabel* rung = makeLabel<QLabel>(client, qs(game_.view().ladder[k].hint));
+        rungLabels[static_cast<std::size_t>(k - 1)] = rung;
     }
 
-    Lab16 = MakeLabel<EmbossedLabel>(client);
-    Lab16->move(17, 16);
+    countdownCaption = makeLabel<EmbossedLabel>(client);
+    countdownCaption->move(17, 16);
 
-    SecondsLabel = new LedDisplay(client);
-    SecondsLabel->setGeometry(40, 40, 56, 30);
-    SecondsLabel->setCells(3);
-    SecondsLabel->setAlignment(LedDisplay::Alignment::RightJustified);
-    SecondsLabel->setColors({QColor(0, 255, 0), QColor(0, 128, 0), Qt::black});
-    SecondsLabel->setAccessibleName(QStringLiteral("Atlikušās sekundes"));
+    secondsDisplay = new LedDisplay(client);
+    secondsDisplay->setGeometry(40, 40, 56, 30);
+    secondsDisplay->setCells(3);
+    secondsDisplay->setAlignment(LedDisplay::Alignment::RightJustified);
+    secondsDisplay->setColors({QColor(0, 255, 0), QColor(0, 128, 0), Qt::black});
+    secondsDisplay->setAccessibleName(QStringLiteral("Atlikušās sekundes"));
 
-    L17 = MakeLabel<QLabel>(client);
-    L17->move(184, 8);
-    L17->hide();
+    friendSuggestion = makeLabel<QLabel>(client);
+    friendSuggestion->move(184, 8);
+    friendSuggestion->hide();
 
-    Im = MakePicture(client, {595, 330}, ClickablePicture::MoneyBag);
-    Im->resize(25, 25);
+    moneyBag = makePicture(client, {595, 330}, ClickablePicture::MoneyBag);
+    moneyBag->resize(25, 25);
 
-    VrClock1 = new LedClock(client);
-    VrClock1->setGeometry(536, 0, 84, 25);
-    VrClock1->setTransparent(true);
-    VrClock1->setColors({QColor(0, 255, 0), QColor(0, 0, 128), Qt::black});
+    clock = new LedClock(client);
+    clock->setGeometry(536, 0, 84, 25);
+    clock->setTransparent(true);
+    clock->setColors({QColor(0, 255, 0), QColor(0, 0, 128), Qt::black});
 
-    connect(FiftyFiftyPicture, &ClickableLabel::clicked, this, [this] { handle([this] { game_.FiftyImage_bClick(); }); });
-    connect(PhonePicture, &ClickableLabel::clicked, this, [this] { handle([this] { game_.PhoneImage_bClick(); }); });
-    connect(AudiencePicture, &ClickableLabel::clicked, this, [this] { handle([this] { game_.HalImage_bClick(); }); });
-    connect(Im, &ClickableLabel::clicked, this, [this] { handle([this] { game_.ImClick(); }); });
+    connect(fiftyFiftyPicture, &ClickableLabel::clicked, this, [this] { handle([this] { game_.course().fiftyFifty(); }); });
+    connect(phonePicture, &ClickableLabel::clicked, this, [this] { handle([this] { game_.course().phoneAFriend(); }); });
+    connect(audiencePicture, &ClickableLabel::clicked, this, [this] { handle([this] { game_.course().askTheAudience(); }); });
+    connect(moneyBag, &ClickableLabel::clicked, this, [this] { handle([this] { game_.course().takeTheMoney(); }); });
 
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(1000);
-    connect(Timer1, &QTimer::timeout, this, [this] { handle([this] { game_.Timer1Timer(); }); });
-    WaitRigthTimer = new QTimer(this);
-    WaitRigthTimer->setInterval(700);
-    connect(WaitRigthTimer, &QTimer::timeout, this, [this] { handle([this] { game_.WaitRigthTimerTimer(); }); });
+    countdownTimer = new QTimer(this);
+    countdownTimer->setInterval(1000);
+    connect(countdownTimer, &QTimer::timeout, this, [this] { handle([this] { game_.course().countdownTick(); }); });
+    pauseTimer = new QTimer(this);
+    pauseTimer->setInterval(700);
+    connect(pauseTimer, &QTimer::timeout, this, [this] { handle([this] { game_.course().pauseEnded(); }); });
 
-    FormEx1 = new WindowFrame(this, QStringLiteral("Software\\Korvel 6\\Velmora"));
-    FormEx1->setTopmost(true);
+    frame = new WindowFrame(this, QStringLiteral("Software\\Korvel 6\\Velmora"));
+    frame->setTopmost(true);
     buildMenu();
 
     for (int k = 1; k <= kRungCount; ++k) {
-        const Rung& rung = game_.Main.Ladder[k];
-        LadderLabels[static_cast<std::size_t>(k - 1)]->move(rung.left, rung.top);
-        Sparkles[static_cast<std::size_t>(k - 1)] = new Sparkle(client, QPoint(rung.left, rung.top));
+        const Rung& rung = game_.view().ladder[k];
+        rungLabels[static_cast<std::size_t>(k - 1)]->move(rung.left, rung.top);
+        sparkles[static_cast<std::size_t>(k - 1)] = new Sparkle(client, QPoint(rung.left, rung.top));
     }
-    FormEx1->restore();
+    frame->restore();
     adjustSize();
     setFixedSize(sizeHint());
     centreOnScreen(*this);
@@ -164,76 +164,76 @@ MainWindow::~MainWindow() = default;
 
 void MainWindow::buildMenu()
 {
-    QMenu* GameMain = menuBar()->addMenu(QStringLiteral("Spēle"));
-    connect(GameMain, &QMenu::aboutToShow, this, [this] { StopItem->setEnabled(game_.StopItemEnabled()); });
-    NewItem = GameMain->addAction(QStringLiteral("Jauna"), this, [this] { handle([this] { game_.NewItemClick(); }); });
-    NewItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    Miljonri1 = GameMain->addAction(QStringLiteral("&Miljonāri"), this, [this] { handle([this] { game_.Miljonri1Click(); }); });
-    Miljonri1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
-    StopItem = GameMain->addAction(QStringLiteral("Apturēt"), this, [this] {
-        if (game_.StopItemEnabled())
-            handle([this] { game_.StopItemClick(); });
+    QMenu* gameMenu = menuBar()->addMenu(QStringLiteral("Spēle"));
+    connect(gameMenu, &QMenu::aboutToShow, this, [this] { stopItem->setEnabled(game_.course().running()); });
+    newGameItem = gameMenu->addAction(QStringLiteral("Jauna"), this, [this] { handle([this] { game_.requestNewGame(); }); });
+    newGameItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    resultsItem = gameMenu->addAction(QStringLiteral("&Miljonāri"), this, [this] { handle([this] { game_.openResults(); }); });
+    resultsItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_M));
+    stopItem = gameMenu->addAction(QStringLiteral("Apturēt"), this, [this] {
+        if (game_.course().running())
+            handle([this] { game_.course().stop(); });
     });
-    StopItem->setShortcut(QKeySequence(Qt::Key_Escape));
-    StopItem->setEnabled(false);
-    GameMain->addSeparator();
-    ExitItem = GameMain->addAction(QStringLiteral("Iziet"), this, &QWidget::close);
-    ExitItem->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
+    stopItem->setShortcut(QKeySequence(Qt::Key_Escape));
+    stopItem->setEnabled(false);
+    gameMenu->addSeparator();
+    exitItem = gameMenu->addAction(QStringLiteral("Iziet"), this, &QWidget::close);
+    exitItem->setShortcut(QKeySequence(Qt::ALT | Qt::Key_F4));
     menuBar()->addSeparator();
 
-    QMenu* Opcijas = menuBar()->addMenu(QStringLiteral("&Opcijas"));
-    Opcijas->menuAction()->setToolTip(QStringLiteral("Ziņas par autoru utt."));
-    Uzstdjumi1 = Opcijas->addAction(QStringLiteral("&Uzstādījumi"), this, [this] { handle([this] { game_.Uzstdjumi1Click(); }); });
-    Opcijas->addSeparator();
-    Jautjumi1 = Opcijas->addAction(QStringLiteral("&Jautājumu skaits"), this, [this] { handle([this] { game_.Jautjumi1Click(); }); });
-    Pievienotjautjumu1 = Opcijas->addAction(QStringLiteral("&Pievienot jautājumu"), this,
-                                            [this] { handle([this] { game_.Pievienotjautjumu1Click(); }); });
+    QMenu* optionsMenu = menuBar()->addMenu(QStringLiteral("&Opcijas"));
+    optionsMenu->menuAction()->setToolTip(QStringLiteral("Ziņas par autoru utt."));
+    optionsItem = optionsMenu->addAction(QStringLiteral("&Uzstādījumi"), this, [this] { handle([this] { game_.openOptions(); }); });
+    optionsMenu->addSeparator();
+    questionCountItem = optionsMenu->addAction(QStringLiteral("&Jautājumu skaits"), this, [this] { handle([this] { game_.openQuestionCounts(); }); });
+    addQuestionItem = optionsMenu->addAction(QStringLiteral("&Pievienot jautājumu"), this,
+                                            [this] { handle([this] { game_.openAddQuestion(); }); });
     menuBar()->addSeparator();
     menuBar()->addSeparator();
     menuBar()->addSeparator();
 
-    QMenu* Help = menuBar()->addMenu(QStringLiteral("&Palīdzība"));
-    Paldzba2 = Help->addAction(QStringLiteral("&Palīdzība"), this, [this] { handle([this] { game_.Paldzba2Click(); }); });
-    Help->addSeparator();
-    Saturs1 = Help->addAction(QStringLiteral("Jauni jautājumu faili"), this, [this] { handle([this] { game_.Saturs1Click(); }); });
-    Help->addSeparator();
-    SkattWWWlapu1 = Help->addAction(QStringLiteral("Skatīt  &WWW lapu"), this, [this] { handle([this] { game_.SkattWWWlapu1Click(); }); });
-    Sttpastu1 = Help->addAction(QStringLiteral("&Sūtīt @ pastu"), this, [this] { handle([this] { game_.Sttpastu1Click(); }); });
-    Help->addSeparator();
-    Par1 = Help->addAction(QStringLiteral("P&ar ..."), this, [this] { handle([this] { game_.Par1Click(); }); });
+    QMenu* helpMenu = menuBar()->addMenu(QStringLiteral("&Palīdzība"));
+    helpItem = helpMenu->addAction(QStringLiteral("&Palīdzība"), this, [this] { handle([this] { game_.helpLinks().openHelp(kHelpContents); }); });
+    helpMenu->addSeparator();
+    questionFilesItem = helpMenu->addAction(QStringLiteral("Jauni jautājumu faili"), this, [this] { handle([this] { game_.helpLinks().openQuestionFilesPage(); }); });
+    helpMenu->addSeparator();
+    homePageItem = helpMenu->addAction(QStringLiteral("Skatīt  &WWW lapu"), this, [this] { handle([this] { game_.helpLinks().openHomePage(); }); });
+    mailItem = helpMenu->addAction(QStringLiteral("&Sūtīt @ pastu"), this, [this] { handle([this] { game_.helpLinks().mailAuthor(); }); });
+    helpMenu->addSeparator();
+    aboutItem = helpMenu->addAction(QStringLiteral("P&ar ..."), this, [this] { handle([this] { game_.openAbout(); }); });
     menuBar()->addSeparator();
     auto* f1 = new QAction(this);
     f1->setShortcut(QKeySequence(Qt::Key_F1));
-    connect(f1, &QAction::triggered, this, [this] { handle([this] { game_.FormHelp(helpTopic()); }); });
+    connect(f1, &QAction::triggered, this, [this] { handle([this] { game_.helpLinks().openHelp(helpTopic()); }); });
     addAction(f1);
 }
 
 int MainWindow::helpTopic() const
 {
-    return QuestLabel->isVisible() && QuestLabel->underMouse() ? kHelpQuestion : kHelpMainWindow;
+    return questionLabel->isVisible() && questionLabel->underMouse() ? kHelpQuestion : kHelpMainWindow;
 }
 
 void MainWindow::drawPictures()
 {
     const qreal dpr = devicePixelRatioF();
     const bool newResolution = std::exchange(picturesDpr_, dpr) != dpr;
-    const PictureSet& pictures = game_.Pictures;
+    const PictureSet& pictures = game_.pictures();
     const auto changed = [&](PictureId id) {
         int& drawn = pictureRevisions_[static_cast<std::size_t>(id)];
         const int revision = pictures[id].revision;
         return std::exchange(drawn, revision) != revision || newResolution;
     };
     if (newResolution)
-        Im->setPixmap(QPixmap::fromImage(pictures::MoneyBag(dpr)));
+        moneyBag->setPixmap(QPixmap::fromImage(pictures::moneyBag(dpr)));
     if (changed(PictureId::Backdrop))
-        Image1->setPixmap(QPixmap::fromImage(pictures::Shown(PictureId::Backdrop, pictures[PictureId::Backdrop].bytes, dpr)));
+        backdrop->setPixmap(QPixmap::fromImage(pictures::shown(PictureId::Backdrop, pictures[PictureId::Backdrop].bytes, dpr)));
 
     const std::pair<PictureId, ClickableLabel*> aids[] = {
-        {PictureId::FiftyFifty, FiftyFiftyPicture}, {PictureId::Phone, PhonePicture}, {PictureId::Audience, AudiencePicture}};
+        {PictureId::FiftyFifty, fiftyFiftyPicture}, {PictureId::Phone, phonePicture}, {PictureId::Audience, audiencePicture}};
     for (const auto& [id, label] : aids) {
         if (!changed(id))
             continue;
-        const QPixmap pixmap = AidPicture(pictures::Shown(id, pictures[id].bytes, dpr), dpr);
+        const QPixmap pixmap = aidPicture(pictures::shown(id, pictures[id].bytes, dpr), dpr);
         label->setPixmap(pixmap);
         label->resize(pixmap.deviceIndependentSize().toSize());
     }
@@ -247,19 +247,20 @@ void MainWindow::handle(const std::function<void()>& handler)
 
 void MainWindow::refresh()
 {
-    const MainWindowState& main = game_.Main;
+    const MainWindowView& main = game_.view();
+    const GameCourse& course = game_.course();
     drawPictures();
-    FormEx1->setTitle(qs(main.Title));
-    FormEx1->setScrolling(main.TitleScrolling);
+    frame->setTitle(qs(main.title));
+    frame->setScrolling(main.titleScrolling);
 
-    QuestLabel->setText(qs(main.QuestLabel.caption));
-    QuestLabel->setFont(toQFont(main.QuestLabel.font));
-    setTextColor(QuestLabel, main.QuestLabel.font.color);
-    QuestLabel->setVisible(main.QuestLabel.visible);
+    questionLabel->setText(qs(main.question.caption));
+    questionLabel->setFont(toQFont(main.question.font));
+    setTextColor(questionLabel, main.question.font.color);
+    questionLabel->setVisible(main.question.visible);
 
     for (std::size_t k = 0; k < 4; ++k) {
-        const AnswerLabel& answer = main.Answers[k];
-        ClickableLabel* label = AnswLabels[k];
+        const AnswerLabel& answer = main.answers[k];
+        ClickableLabel* label = answerLabels[k];
         label->setText(qs(answer.caption));
         label->setFont(toQFont(answer.font));
         QPalette palette = label->palette();
@@ -272,13 +273,13 @@ void MainWindow::refresh()
     }
 
     for (int k = 1; k <= kRungCount; ++k) {
-        QLabel* label = LadderLabels[static_cast<std::size_t>(k - 1)];
-        const Rung& rung = main.Ladder[k];
-        const FontData font = rung.shownFont(game_.PixelsPerInch);
+        QLabel* label = rungLabels[static_cast<std::size_t>(k - 1)];
+        const Rung& rung = main.ladder[k];
+        const FontData font = rung.shownFont(game_.pixelsPerInch());
         label->setText(qs(rung.caption));
         // Qt tells screen readers of every setting, changed or not; only a change is worth hearing.
         const QString name = qs(rung.caption).trimmed();
-        const QString state = qs(rungStateText(rung, main.PlayedForRung() == k));
+        const QString state = qs(rungStateText(rung, course.playedForRung() == k));
         if (label->accessibleName() != name)
             label->setAccessibleName(name);
         if (label->accessibleDescription() != state)
@@ -287,29 +288,29 @@ void MainWindow::refresh()
         setTextColor(label, font.color);
         label->move(rung.left, rung.top);
         label->adjustSize();
-        label->setVisible(main.Ladder.visible);
+        label->setVisible(main.ladder.visible);
     }
 
-    FiftyFiftyPicture->setVisible(main.FiftyImageVisible);
-    PhonePicture->setVisible(main.PhoneImageVisible);
-    AudiencePicture->setVisible(main.HalImageVisible);
-    Im->move(595, main.ImTop);
-    Im->setVisible(main.ImVisible);
-    Im->raise();
+    fiftyFiftyPicture->setVisible(main.fiftyFiftyShown);
+    phonePicture->setVisible(main.phoneShown);
+    audiencePicture->setVisible(main.audienceShown);
+    moneyBag->move(595, main.moneyBagTop);
+    moneyBag->setVisible(main.moneyBagShown);
+    moneyBag->raise();
 
-    Lab16->setText(qs(main.Lab16.caption));
-    Lab16->setFont(toQFont(main.Lab16.font));
-    setTextColor(Lab16, main.Lab16.font.color);
-    Lab16->setEnabled(main.Lab16Enabled);
-    Lab16->adjustSize();
-    Lab16->setVisible(main.Lab16.visible);
-    SecondsLabel->setText(qs(main.SecondsLabel.caption));
-    SecondsLabel->setVisible(main.SecondsLabel.visible);
-    VrClock1->setVisible(main.ClockVisible);
-    L17->setText(qs(main.L17));
+    countdownCaption->setText(qs(main.countdownCaption.caption));
+    countdownCaption->setFont(toQFont(main.countdownCaption.font));
+    setTextColor(countdownCaption, main.countdownCaption.font.color);
+    countdownCaption->setEnabled(main.countdownCaptionEnabled);
+    countdownCaption->adjustSize();
+    countdownCaption->setVisible(main.countdownCaption.visible);
+    secondsDisplay->setText(qs(game_.countdown().shown()));
+    secondsDisplay->setVisible(main.secondsShown);
+    clock->setVisible(main.clockShown);
+    friendSuggestion->setText(qs(main.friendSuggestion));
 
-    StopItem->setEnabled(game_.StopItemEnabled());
-    StopItem->setVisible(main.StopItemVisible);
+    stopItem->setEnabled(game_.course().running());
+    stopItem->setVisible(main.stopItemShown);
 
     const auto run = [](QTimer* timer, bool running) {
         if (running && !timer->isActive())
@@ -317,14 +318,14 @@ void MainWindow::refresh()
         else if (!running && timer->isActive())
             timer->stop();
     };
-    run(Timer1, main.Timer1Running);
-    run(WaitRigthTimer, main.WaitRigthTimerRunning);
+    run(countdownTimer, game_.countdown().running());
+    run(pauseTimer, course.pauseRunning());
 }
 
 void MainWindow::startSparkle(int rung)
 {
     if (rung >= 1 && rung <= kRungCount) {
-        Sparkle* sparkle = Sparkles[static_cast<std::size_t>(rung - 1)];
+        Sparkle* sparkle = sparkles[static_cast<std::size_t>(rung - 1)];
         sparkle->raise();
         sparkle->start();
     }
@@ -334,14 +335,14 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() >= Qt::Key_F1 && event->key() <= Qt::Key_F35 && event->modifiers() == Qt::NoModifier) {
         const int functionKey = event->key() - Qt::Key_F1 + 1;
-        handle([this, functionKey] { game_.FormKeyDown(functionKey); });
+        handle([this, functionKey] { game_.course().functionKey(functionKey); });
         return;
     }
     const QString text = event->text();
     const bool printable = text.size() == 1 && text[0].unicode() >= 32 && text[0].unicode() < 127;
     if (printable && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
         const char key = static_cast<char>(text[0].unicode());
-        handle([this, key] { game_.FormKeyPress(key); });
+        handle([this, key] { game_.course().answerKey(key); });
         return;
     }
     QMainWindow::keyPressEvent(event);
@@ -353,14 +354,14 @@ void MainWindow::closeEvent(QCloseEvent* event)
         event->accept();
         return;
     }
-    if (!game_.FormCloseQuery()) {
+    if (!game_.course().canClose()) {
         event->ignore();
         refresh();
         return;
     }
     closed_ = true;
-    game_.FormClose();
-    FormEx1->save();
+    game_.close();
+    frame->save();
     event->accept();
 }
 

@@ -2,7 +2,7 @@
 // event to the rules; it holds no rule of its own.
 #pragma once
 
-#include "game/LuckyGame.h"
+#include "game/Game.h"
 
 #include <QMainWindow>
 
@@ -26,42 +26,42 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     // Builds the widgets; the game must have started.
-    explicit MainWindow(LuckyGame& game, QWidget* parent = nullptr);
+    explicit MainWindow(Game& game, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // Draws every control from the game's state and starts or stops the timers to match it.
     void refresh();
     void startSparkle(int rung);
 
-    // The controls, named as the game names them, for the program's tests.
-    QLabel* QuestLabel;
-    std::array<ClickableLabel*, 4> AnswLabels{};
-    std::array<QLabel*, kRungCount> LadderLabels{};
-    ClickableLabel* FiftyFiftyPicture;
-    ClickableLabel* PhonePicture;
-    ClickableLabel* AudiencePicture;
-    ClickableLabel* Im;
-    QLabel* Image1;
-    EmbossedLabel* Lab16;
-    QLabel* L17;
-    LedDisplay* SecondsLabel;
-    LedClock* VrClock1;
-    std::array<Sparkle*, kRungCount> Sparkles{};
-    QTimer* Timer1;
-    QTimer* WaitRigthTimer;
-    WindowFrame* FormEx1;
-    QAction* NewItem;
-    QAction* StopItem;
-    QAction* ExitItem;
-    QAction* Miljonri1;
-    QAction* Uzstdjumi1;
-    QAction* Jautjumi1;
-    QAction* Pievienotjautjumu1;
-    QAction* Par1;
-    QAction* Paldzba2;
-    QAction* Saturs1;
-    QAction* SkattWWWlapu1;
-    QAction* Sttpastu1;
+    // The controls, for the program's tests.
+    QLabel* questionLabel;
+    std::array<ClickableLabel*, 4> answerLabels{};
+    std::array<QLabel*, kRungCount> rungLabels{};
+    ClickableLabel* fiftyFiftyPicture;
+    ClickableLabel* phonePicture;
+    ClickableLabel* audiencePicture;
+    ClickableLabel* moneyBag;
+    QLabel* backdrop;
+    EmbossedLabel* countdownCaption;
+    QLabel* friendSuggestion;
+    LedDisplay* secondsDisplay;
+    LedClock* clock;
+    std::array<Sparkle*, kRungCount> sparkles{};
+    QTimer* countdownTimer;
+    QTimer* pauseTimer;
+    WindowFrame* frame;
+    QAction* newGameItem;
+    QAction* stopItem;
+    QAction* exitItem;
+    QAction* resultsItem;
+    QAction* optionsItem;
+    QAction* questionCountItem;
+    QAction* addQuestionItem;
+    QAction* aboutItem;
+    QAction* helpItem;
+    QAction* questionFilesItem;
+    QAction* homePageItem;
+    QAction* mailItem;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -77,7 +77,7 @@ private:
     // Runs one of the game's handlers, then draws the result.
     void handle(const std::function<void()>& handler);
 
-    LuckyGame& game_;
+    Game& game_;
     std::array<int, kPictureCount> pictureRevisions_{-1, -1, -1, -1};
     qreal picturesDpr_ = 0; // the screen's device pixels to a pixel that the pictures are drawn for
     bool closed_ = false;

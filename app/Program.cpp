@@ -4,14 +4,14 @@
 #include "app/MainWindow.h"
 #include "platform/ProgramIcon.h"
 #include "windows/AboutWindow.h"
-#include "windows/QuestionCountWindow.h"
-#include "windows/PollWindow.h"
-#include "windows/NamePrompt.h"
-#include "windows/PhoneWindow.h"
-#include "windows/PhoneBookEditor.h"
 #include "windows/AddQuestionWindow.h"
-#include "windows/ResultsWindow.h"
+#include "windows/NamePrompt.h"
 #include "windows/OptionsWindow.h"
+#include "windows/PhoneBookEditor.h"
+#include "windows/PhoneWindow.h"
+#include "windows/PollWindow.h"
+#include "windows/QuestionCountWindow.h"
+#include "windows/ResultsWindow.h"
 
 #include <QApplication>
 
@@ -19,56 +19,58 @@
 
 namespace velmora {
 
-Program::Program(GameHost& host, std::filesystem::path folder, int pixelsPerInch)
-    : Game(host, std::move(folder), pixelsPerInch), host_(host)
+Program::Program(Seams seams, std::filesystem::path folder, int pixelsPerInch)
+    : game(seams, std::move(folder), pixelsPerInch), boxes_(seams.boxes)
 {
 }
 
 // The secondary windows go first: they are children of the main window.
 Program::~Program()
 {
-    Rezultati.reset();
-    Pasword.reset();
-    PAdd.reset();
-    PhoneForm.reset();
-    Zale.reset();
-    Opcijas.reset();
-    FormAdd.reset();
-    Form1.reset();
-    AbtPrgForm.reset();
-    LuckyForm.reset();
+    resultsWindow.reset();
+    namePrompt.reset();
+    phoneBookEditor.reset();
+    phoneWindow.reset();
+    pollWindow.reset();
+    optionsWindow.reset();
+    addQuestionWindow.reset();
+    questionCountWindow.reset();
+    aboutWindow.reset();
+    mainWindow.reset();
 }
 
-bool Program::Start()
+bool Program::start()
 {
     try {
-        Game.Start();
+        game.start();
     } catch (const QuestionFileError& e) {
-        host_.Tell(MessageKind::Error, e.what());
+        boxes_.tell(MessageKind::Error, e.what());
         return false;
     }
     QApplication::setWindowIcon(programIcon());
-    LuckyForm = std::make_unique<MainWindow>(Game);
-    QWidget* owner = LuckyForm.get();
-    AbtPrgForm = std::make_unique<AboutWindow>(Game, owner);
-    Form1 = std::make_unique<QuestionCountWindow>(Game, owner);
-    FormAdd = std::make_unique<AddQuestionWindow>(Game, owner);
-    Opcijas = std::make_unique<OptionsWindow>(Game, [this] { LuckyForm->refresh(); }, owner);
-    Zale = std::make_unique<PollWindow>(Game, owner);
-    PhoneForm = std::make_unique<PhoneWindow>(Game, owner);
-    PAdd = std::make_unique<PhoneBookEditor>(Game, [this] { PhoneForm->refresh(); }, owner);
-    Pasword = std::make_unique<NamePrompt>(Game, [this] { LuckyForm->refresh(); }, owner);
-    Rezultati = std::make_unique<ResultsWindow>(Game, [this] { LuckyForm->refresh(); }, owner);
+    const int ppi = game.pixelsPerInch();
+    mainWindow = std::make_unique<MainWindow>(game);
+    QWidget* owner = mainWindow.get();
+    const auto mainWindowChanged = [this] { mainWindow->refresh(); };
+    aboutWindow = std::make_unique<AboutWindow>(game.helpLinks(), game.course(), owner);
+    questionCountWindow = std::make_unique<QuestionCountWindow>(game.view(), owner);
+    addQuestionWindow = std::make_unique<AddQuestionWindow>(game.questionEditor(), game.helpLinks(), owner);
+    optionsWindow = std::make_unique<OptionsWindow>(game.options(), game.helpLinks(), ppi, mainWindowChanged, owner);
+    pollWindow = std::make_unique<PollWindow>(game.course(), owner);
+    phoneWindow = std::make_unique<PhoneWindow>(game.phoneBook(), owner);
+    phoneBookEditor = std::make_unique<PhoneBookEditor>(game.phoneBook(), [this] { phoneWindow->refresh(); }, owner);
+    namePrompt = std::make_unique<NamePrompt>(game.player(), mainWindowChanged, owner);
+    resultsWindow = std::make_unique<ResultsWindow>(game.results(), game.helpLinks(), ppi, mainWindowChanged, owner);
 
-    LuckyForm->refresh();
+    mainWindow->refresh();
     return true;
 }
 
-void Program::RefreshVisibleWindows() const
+void Program::refreshVisibleWindows() const
 {
-    if (!LuckyForm)
+    if (!mainWindow)
         return;
-    LuckyForm->refresh();
+    mainWindow->refresh();
     for (SecondaryWindow* window : secondaryWindows())
         if (window->isVisible())
             window->refresh();
@@ -76,7 +78,8 @@ void Program::RefreshVisibleWindows() const
 
 std::vector<SecondaryWindow*> Program::secondaryWindows() const
 {
-    return {AbtPrgForm.get(), Form1.get(), FormAdd.get(), Opcijas.get(), Zale.get(), PhoneForm.get(), PAdd.get(), Rezultati.get()};
+    return {aboutWindow.get(),  questionCountWindow.get(), addQuestionWindow.get(), optionsWindow.get(),
+            pollWindow.get(),   phoneWindow.get(),         phoneBookEditor.get(),   resultsWindow.get()};
 }
 
 } // namespace velmora

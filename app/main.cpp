@@ -1,6 +1,6 @@
 // Program start: the game folder and its first filling, the windows, the start-up check of the question files,
 // the message loop.
-#include "app/DesktopHost.h"
+#include "app/QtDesktop.h"
 #include "app/MainWindow.h"
 #include "app/Program.h"
 #include "game/GameFolder.h"
@@ -19,14 +19,14 @@ using namespace velmora;
 
 namespace {
 
-std::filesystem::path PathOf(const QString& path) { return files::pathFromUtf8(path.toStdString()); }
+std::filesystem::path pathOf(const QString& path) { return files::pathFromUtf8(path.toStdString()); }
 
 // The installed data lies at the same place relative to the program under any prefix; the build tree copies it
 // there too.
-std::filesystem::path InstalledData()
+std::filesystem::path installedData()
 {
     const QString data = QCoreApplication::applicationDirPath() + QStringLiteral("/" VELMORA_DATA_FROM_BINARY);
-    return PathOf(QDir::cleanPath(data));
+    return pathOf(QDir::cleanPath(data));
 }
 
 } // namespace
@@ -38,29 +38,29 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral(VELMORA_APP_ID));
     applyHintTimings(app);
 
-    const std::filesystem::path installed = InstalledData();
-    DesktopHost host(installed / "help");
+    const std::filesystem::path installed = installedData();
+    QtDesktop desktop(installed / "help");
     const GameFolderChoice choice =
-        chooseGameFolder(PathOf(QDir::currentPath()), PathOf(qEnvironmentVariable("VELMORA_HOME")),
-                         PathOf(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)));
+        chooseGameFolder(pathOf(QDir::currentPath()), pathOf(qEnvironmentVariable("VELMORA_HOME")),
+                         pathOf(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)));
     if (choice.seeded) {
         const SeedOutcome outcome = seedGameFolder(choice.folder, installed);
         if (!outcome.error.empty())
-            host.Tell(MessageKind::Error, outcome.error);
+            desktop.tell(MessageKind::Error, outcome.error);
         if (!outcome.canStart)
             return 1;
     }
 
     const QScreen* screen = QGuiApplication::primaryScreen();
     const int pixelsPerInch = screen && screen->logicalDotsPerInch() > 0 ? qRound(screen->logicalDotsPerInch()) : 96;
-    Program program(host, choice.folder, pixelsPerInch);
-    if (!program.Start())
+    Program program(desktop.seams(), choice.folder, pixelsPerInch);
+    if (!program.start())
         return 1;
-    host.attach(program);
-    program.LuckyForm->show();
+    desktop.attach(program);
+    program.mainWindow->show();
     // For the install test: the main window closes as soon as the game waits for the player, by the ordinary
     // close, so a start that got this far ends with status 0 and anything else does not.
     if (qEnvironmentVariableIsSet("VELMORA_CLOSE_AT_START"))
-        QTimer::singleShot(0, program.LuckyForm.get(), &QWidget::close);
+        QTimer::singleShot(0, program.mainWindow.get(), &QWidget::close);
     return QApplication::exec();
 }

@@ -17,14 +17,14 @@ namespace velmora {
 FontDialog::FontDialog(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Šrifts"));
-    FontPicker = new QFontDialog(this);
+    fontPicker = new QFontDialog(this);
     // Shown as a part of this dialog, whose own buttons decide.
-    FontPicker->setWindowFlags(Qt::Widget);
-    FontPicker->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
+    fontPicker->setWindowFlags(Qt::Widget);
+    fontPicker->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
 
-    ColorButton = new QPushButton(QStringLiteral("&Krāsa..."), this);
-    ColorButton->setAccessibleName(QStringLiteral("Burtu krāsa"));
-    connect(ColorButton, &QPushButton::clicked, this, [this] {
+    colourButton = new QPushButton(QStringLiteral("&Krāsa..."), this);
+    colourButton->setAccessibleName(QStringLiteral("Burtu krāsa"));
+    connect(colourButton, &QPushButton::clicked, this, [this] {
         QColorDialog dialog(color_, this);
         dialog.setOption(QColorDialog::DontUseNativeDialog);
         if (dialog.exec() == QDialog::Accepted) {
@@ -38,11 +38,11 @@ FontDialog::FontDialog(QWidget* parent) : QDialog(parent)
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* row = new QHBoxLayout;
-    row->addWidget(ColorButton);
+    row->addWidget(colourButton);
     row->addStretch();
     row->addWidget(buttons);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(FontPicker);
+    layout->addWidget(fontPicker);
     layout->addLayout(row);
 }
 
@@ -53,7 +53,7 @@ void FontDialog::setCurrent(const FontData& font)
     QFont shown = toQFont(font);
     shown.setFamily(QFontInfo(shown).family());
     shown.setPointSize(font.size > 0 ? font.size : 8);
-    FontPicker->setCurrentFont(shown);
+    fontPicker->setCurrentFont(shown);
     color_ = toQColor(font.color);
     showColor();
 }
@@ -65,14 +65,14 @@ FontData FontDialog::current(const FontData& previous, int pixelsPerInch) const
 
 QFont FontDialog::currentFont() const
 {
-    return FontPicker->currentFont();
+    return fontPicker->currentFont();
 }
 
 void FontDialog::showColor()
 {
     QPixmap swatch(16, 16);
     swatch.fill(color_);
-    ColorButton->setIcon(QIcon(swatch));
+    colourButton->setIcon(QIcon(swatch));
 }
 
 } // namespace velmora

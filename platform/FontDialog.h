@@ -24,8 +24,8 @@ public:
     QFont currentFont() const;
     QColor currentColor() const { return color_; }
 
-    QFontDialog* FontPicker;
-    QPushButton* ColorButton;
+    QFontDialog* fontPicker;
+    QPushButton* colourButton;
 
 private:
     void showColor();

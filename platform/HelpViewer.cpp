@@ -17,49 +17,49 @@ HelpViewer::HelpViewer(QWidget* parent)
     setWindowTitle(QStringLiteral("Palīdzība"));
     resize(720, 560);
 
-    BackButton = new QPushButton(QStringLiteral("◀  &Atpakaļ"), this);
-    BackButton->setToolTip(QStringLiteral("Iepriekšējā apskatītā lapa (Alt+←)"));
-    ForwardButton = new QPushButton(QStringLiteral("&Uz priekšu  ▶"), this);
-    ForwardButton->setToolTip(QStringLiteral("Nākamā apskatītā lapa (Alt+→)"));
-    ContentsButton = new QPushButton(QStringLiteral("&Saturs"), this);
-    CloseButton = new QPushButton(QStringLiteral("Ai&zvērt"), this);
-    for (QPushButton* button : {BackButton, ForwardButton, ContentsButton, CloseButton})
+    backButton = new QPushButton(QStringLiteral("◀  &Atpakaļ"), this);
+    backButton->setToolTip(QStringLiteral("Iepriekšējā apskatītā lapa (Alt+←)"));
+    forwardButton = new QPushButton(QStringLiteral("&Uz priekšu  ▶"), this);
+    forwardButton->setToolTip(QStringLiteral("Nākamā apskatītā lapa (Alt+→)"));
+    contentsButton = new QPushButton(QStringLiteral("&Saturs"), this);
+    closeButton = new QPushButton(QStringLiteral("Ai&zvērt"), this);
+    for (QPushButton* button : {backButton, forwardButton, contentsButton, closeButton})
         button->setAutoDefault(false);
-    BackButton->setEnabled(false);
-    ForwardButton->setEnabled(false);
+    backButton->setEnabled(false);
+    forwardButton->setEnabled(false);
 
-    Browser = new QTextBrowser(this);
-    Browser->setAccessibleName(QStringLiteral("Palīdzības teksts"));
+    browser = new QTextBrowser(this);
+    browser->setAccessibleName(QStringLiteral("Palīdzības teksts"));
     // Our pages link only each other; a web address, should one appear, is the desktop's to open.
-    Browser->setOpenExternalLinks(true);
+    browser->setOpenExternalLinks(true);
 
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(BackButton);
-    buttons->addWidget(ForwardButton);
-    buttons->addWidget(ContentsButton);
+    buttons->addWidget(backButton);
+    buttons->addWidget(forwardButton);
+    buttons->addWidget(contentsButton);
     buttons->addStretch();
-    buttons->addWidget(CloseButton);
+    buttons->addWidget(closeButton);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
-    layout->addWidget(Browser);
+    layout->addWidget(browser);
 
-    connect(BackButton, &QPushButton::clicked, Browser, &QTextBrowser::backward);
-    connect(ForwardButton, &QPushButton::clicked, Browser, &QTextBrowser::forward);
+    connect(backButton, &QPushButton::clicked, browser, &QTextBrowser::backward);
+    connect(forwardButton, &QPushButton::clicked, browser, &QTextBrowser::forward);
     // Alt+← and Alt+→ wherever the focus is, not only in the text.
     const std::pair<QKeySequence::StandardKey, void (QTextBrowser::*)()> moves[] = {
         {QKeySequence::Back, &QTextBrowser::backward}, {QKeySequence::Forward, &QTextBrowser::forward}};
     for (const auto& [keys, move] : moves) {
         auto* action = new QAction(this);
         action->setShortcuts(keys);
-        connect(action, &QAction::triggered, Browser, move);
+        connect(action, &QAction::triggered, browser, move);
         addAction(action);
     }
-    connect(ContentsButton, &QPushButton::clicked, this, [this] { Browser->setSource(contents_); });
-    connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
-    connect(Browser, &QTextBrowser::backwardAvailable, BackButton, &QWidget::setEnabled);
-    connect(Browser, &QTextBrowser::forwardAvailable, ForwardButton, &QWidget::setEnabled);
-    connect(Browser, &QTextBrowser::sourceChanged, this, [this] {
-        const QString title = Browser->documentTitle();
+    connect(contentsButton, &QPushButton::clicked, this, [this] { browser->setSource(contents_); });
+    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
+    connect(browser, &QTextBrowser::backwardAvailable, backButton, &QWidget::setEnabled);
+    connect(browser, &QTextBrowser::forwardAvailable, forwardButton, &QWidget::setEnabled);
+    connect(browser, &QTextBrowser::sourceChanged, this, [this] {
+        const QString title = browser->documentTitle();
         setWindowTitle(title.isEmpty() ? QStringLiteral("Palīdzība") : title);
     });
 }
@@ -68,11 +68,11 @@ void HelpViewer::showPlace(const QUrl& contents, const QUrl& place, QWidget* own
 {
     contents_ = contents;
     belongTo(owner);
-    Browser->setSource(place);
+    browser->setSource(place);
     show();
     raise();
     activateWindow();
-    Browser->setFocus();
+    browser->setFocus();
 }
 
 void HelpViewer::belongTo(QWidget* owner)

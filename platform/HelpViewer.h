@@ -21,11 +21,11 @@ public:
     // hides, the help stays open in front of the window `owner` belongs to. "Saturs" leads to `contents`.
     void showPlace(const QUrl& contents, const QUrl& place, QWidget* owner);
 
-    QTextBrowser* Browser;
-    QPushButton* BackButton;
-    QPushButton* ForwardButton;
-    QPushButton* ContentsButton;
-    QPushButton* CloseButton;
+    QTextBrowser* browser;
+    QPushButton* backButton;
+    QPushButton* forwardButton;
+    QPushButton* contentsButton;
+    QPushButton* closeButton;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

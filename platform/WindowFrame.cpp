@@ -33,7 +33,7 @@ WindowFrame::WindowFrame(QWidget* window, const QString& keyPath)
         organisation_ = parts.takeFirst();
         application_ = parts.join(QLatin1Char('/'));
     }
-    timer_->setInterval(DefaultScrollMs);
+    timer_->setInterval(kDefaultScrollMs);
     connect(timer_, &QTimer::timeout, this, &WindowFrame::tick);
     window->installEventFilter(this);
 }

@@ -13,7 +13,7 @@ namespace velmora {
 class WindowFrame : public QObject {
     Q_OBJECT
 public:
-    static constexpr int DefaultScrollMs = 200;
+    static constexpr int kDefaultScrollMs = 200;
 
     // keyPath like "Software\\Korvel 6\\Velmora" names the user settings store (organisation
     // "Korvel 6", application "Velmora"); an empty key means the position is not remembered.

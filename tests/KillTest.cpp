@@ -1,11 +1,12 @@
 // A rotation killed at any moment leaves the old file or the rotated one, byte for byte, and the next start
 // removes what the killed rewrite left behind.
-#include "game/LuckyGame.h"
-#include "tests/FakeHost.h"
+#include "game/Game.h"
+#include "tests/Fakes.h"
 #include "tests/TempFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <deque>
 #include <random>
 #include <string>
@@ -108,6 +109,7 @@ TEST(Kill, ARotationKilledAnywhereLeavesTheOldFileOrTheNewOne)
 
     std::mt19937 random(20261213);
     int midRotation = 0;
+    int midWrite = 0;
     for (int kill = 0; kill < kKills; ++kill) {
         SCOPED_TRACE("kill " + std::to_string(kill));
         Driver driver(folder.path());
@@ -129,11 +131,14 @@ TEST(Kill, ARotationKilledAnywhereLeavesTheOldFileOrTheNewOne)
             ASSERT_EQ(file, Joined(lines)) << "neither the old file nor the rotated one";
         }
 
-        FakeHost host;
-        LuckyGame game(host, folder.path());
-        game.Start();
+        for (const auto& entry : std::filesystem::directory_iterator(folder / "Quests"))
+            if (entry.path().filename().string().find(".tmp") != std::string::npos) { ++midWrite; break; }
+        FakeSeams fakes;
+        Game game(fakes.seams(), folder.path());
+        game.start();
         for (const auto& entry : std::filesystem::directory_iterator(folder / "Quests"))
             ASSERT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
     }
     RecordProperty("KilledAfterTheRenameBeforeTheReport", midRotation);
+    std::printf("MEASURE midWrite=%d afterRename=%d of %d\n", midWrite, midRotation, kKills);
 }

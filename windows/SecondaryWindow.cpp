@@ -15,16 +15,16 @@ SecondaryWindow::SecondaryWindow(QWidget* parent, const QString& title, QSize cl
                           Qt::MSWindowsFixedSizeDialogHint)
 {
     setFixedSize(client);
-    FormEx1 = new WindowFrame(this, positionKey);
-    FormEx1->setScrollInterval(scrollMs);
-    FormEx1->setTitle(title);
-    FormEx1->setScrolling(scrollingTitle);
-    FormEx1->restore();
+    frame = new WindowFrame(this, positionKey);
+    frame->setScrollInterval(scrollMs);
+    frame->setTitle(title);
+    frame->setScrolling(scrollingTitle);
+    frame->restore();
 }
 
 void SecondaryWindow::done(int result)
 {
-    FormEx1->save();
+    frame->save();
     // Closing gives up the desktop's window, and a window shown again without a place of its own would be put
     // wherever the desktop likes; it reappears where it was left.
     move(pos());

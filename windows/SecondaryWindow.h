@@ -19,7 +19,7 @@ public:
     // Draws the window from the game's state; a window that shows none draws nothing.
     virtual void refresh() {}
 
-    WindowFrame* FormEx1 = nullptr;
+    WindowFrame* frame = nullptr;
 
     // Every way of closing passes here: the close box, Esc and the window's own buttons.
     void done(int result) override;

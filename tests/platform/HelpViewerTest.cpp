@@ -45,23 +45,23 @@ private slots:
         viewer.showPlace(page("index.html"), page("a.html"), nullptr);
         QVERIFY(viewer.isVisible());
         QCOMPARE(viewer.windowTitle(), QStringLiteral("Lapa A"));
-        QVERIFY(!viewer.BackButton->isEnabled());
-        QVERIFY(!viewer.ForwardButton->isEnabled());
-        QVERIFY(!viewer.Browser->accessibleName().isEmpty());
+        QVERIFY(!viewer.backButton->isEnabled());
+        QVERIFY(!viewer.forwardButton->isEnabled());
+        QVERIFY(!viewer.browser->accessibleName().isEmpty());
 
-        viewer.Browser->setSource(page("b.html#divi"));
+        viewer.browser->setSource(page("b.html#divi"));
         QCOMPARE(viewer.windowTitle(), QStringLiteral("Lapa B"));
-        QVERIFY(viewer.BackButton->isEnabled());
+        QVERIFY(viewer.backButton->isEnabled());
         QApplication::setActiveWindow(&viewer);
-        QTest::keyClick(viewer.Browser, Qt::Key_Left, Qt::AltModifier);
-        QCOMPARE(viewer.Browser->source(), page("a.html"));
-        QVERIFY(viewer.ForwardButton->isEnabled());
-        QTest::mouseClick(viewer.ForwardButton, Qt::LeftButton);
-        QCOMPARE(viewer.Browser->source(), page("b.html#divi"));
-        QTest::mouseClick(viewer.ContentsButton, Qt::LeftButton);
+        QTest::keyClick(viewer.browser, Qt::Key_Left, Qt::AltModifier);
+        QCOMPARE(viewer.browser->source(), page("a.html"));
+        QVERIFY(viewer.forwardButton->isEnabled());
+        QTest::mouseClick(viewer.forwardButton, Qt::LeftButton);
+        QCOMPARE(viewer.browser->source(), page("b.html#divi"));
+        QTest::mouseClick(viewer.contentsButton, Qt::LeftButton);
         QCOMPARE(viewer.windowTitle(), QStringLiteral("Saturs"));
 
-        QTest::keyClick(viewer.Browser, Qt::Key_Escape);
+        QTest::keyClick(viewer.browser, Qt::Key_Escape);
         QVERIFY(!viewer.isVisible());
     }
 
@@ -79,7 +79,7 @@ private slots:
         options.hide();
         QCOMPARE(viewer->parentWidget(), &main);
         QVERIFY(viewer->isVisible());
-        QCOMPARE(viewer->Browser->source(), page("b.html#divi"));
+        QCOMPARE(viewer->browser->source(), page("b.html#divi"));
     }
 };
 

@@ -241,7 +241,7 @@ private slots:
         HelpViewer* viewer = helpViewer();
         QVERIFY(viewer);
         QVERIFY(viewer->isVisible());
-        const QUrl shown = viewer->Browser->source();
+        const QUrl shown = viewer->browser->source();
         QCOMPARE(shown.fileName(), QStringLiteral("rezultati.html"));
         QCOMPARE(shown.fragment(), QStringLiteral("saraksts"));
         QVERIFY(!shown.toLocalFile().startsWith(QDir::currentPath()));
@@ -255,8 +255,8 @@ private slots:
         }
         QApplication::setActiveWindow(&form());
         QTest::keyClick(&form(), Qt::Key_F1);
-        QCOMPARE(viewer->Browser->source().fileName(), QStringLiteral("spele.html"));
-        QVERIFY(!viewer->Browser->source().toLocalFile().startsWith(QDir::currentPath()));
+        QCOMPARE(viewer->browser->source().fileName(), QStringLiteral("spele.html"));
+        QVERIFY(!viewer->browser->source().toLocalFile().startsWith(QDir::currentPath()));
         QVERIFY(viewer->windowTitle() != QStringLiteral("Own"));
 
         form().SkattWWWlapu1->trigger();

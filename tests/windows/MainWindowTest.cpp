@@ -251,16 +251,16 @@ private slots:
         buffer.open(QIODevice::WriteOnly);
         QVERIFY(own.save(&buffer, "BMP"));
         for (const PictureId id : {PictureId::Backdrop, PictureId::FiftyFifty, PictureId::Phone, PictureId::Audience}) {
-            const QSize size = pictures::Shown(id, {}).size();
-            for (const std::string& bytes : {std::string(), pictures::AsBitmap(id, {}).value_or("")}) {
-                const QImage image = pictures::Shown(id, bytes, 2);
+            const QSize size = pictures::shown(id, {}).size();
+            for (const std::string& bytes : {std::string(), pictures::asBitmap(id, {}).value_or("")}) {
+                const QImage image = pictures::shown(id, bytes, 2);
                 QCOMPARE(image.devicePixelRatio(), 2.0);
                 QCOMPARE(image.size(), size * 2);
             }
-            const QImage image = pictures::Shown(id, players.toStdString(), 2);
+            const QImage image = pictures::shown(id, players.toStdString(), 2);
             QCOMPARE(image.size(), QSize(40, 30));
         }
-        const QImage bag = pictures::MoneyBag(1.5);
+        const QImage bag = pictures::moneyBag(1.5);
         QCOMPARE(bag.devicePixelRatio(), 1.5);
         QCOMPARE(bag.size(), QSize(38, 38));
     }

@@ -1,5 +1,5 @@
 // The rules' requests carried out with Qt.
-#include "app/DesktopHost.h"
+#include "app/QtDesktop.h"
 
 #include "app/BuiltInPictures.h"
 #include "app/MainWindow.h"
@@ -32,7 +32,7 @@ namespace velmora {
 
 namespace {
 
-BoxKind ToBoxKind(MessageKind kind)
+BoxKind toBoxKind(MessageKind kind)
 {
     switch (kind) {
     case MessageKind::Error: return BoxKind::Error;
@@ -44,7 +44,7 @@ BoxKind ToBoxKind(MessageKind kind)
 
 // An open window gets no new show event, so it is drawn from the state here.
 template <class Window>
-void ShowAside(Window* window)
+void showAside(Window* window)
 {
     if (!window)
         return;
@@ -56,7 +56,7 @@ void ShowAside(Window* window)
 
 // The timers of the main window go on while a modal window is up; the game's keys return to the main window.
 template <class Window>
-void ShowModal(Window* window, QWidget* owner)
+void showModal(Window* window, QWidget* owner)
 {
     if (!window)
         return;
@@ -68,103 +68,99 @@ void ShowModal(Window* window, QWidget* owner)
 
 } // namespace
 
-DesktopHost::DesktopHost(std::filesystem::path shippedHelp) : shippedHelp_(std::move(shippedHelp)) {}
+QtDesktop::QtDesktop(std::filesystem::path shippedHelp) : shippedHelp_(std::move(shippedHelp)) {}
 
-DesktopHost::~DesktopHost()
+QtDesktop::~QtDesktop()
 {
     if (help_ && !help_->parentWidget())
         delete help_.data();
 }
 
-void DesktopHost::refresh()
+void QtDesktop::refresh()
 {
     if (program_)
-        program_->RefreshVisibleWindows();
+        program_->refreshVisibleWindows();
 }
 
-QWidget* DesktopHost::mainWindow() const
+QWidget* QtDesktop::mainWindow() const
 {
-    return program_ ? program_->LuckyForm.get() : nullptr;
+    return program_ ? program_->mainWindow.get() : nullptr;
 }
 
-bool DesktopHost::Ask(MessageKind kind, const std::string& text)
-{
-    refresh();
-    return showMessageBox(ToBoxKind(kind), qs(text), true, mainWindow());
-}
-
-void DesktopHost::Tell(MessageKind kind, const std::string& text)
+bool QtDesktop::ask(MessageKind kind, const std::string& text)
 {
     refresh();
-    showMessageBox(ToBoxKind(kind), qs(text), false, mainWindow());
+    return showMessageBox(toBoxKind(kind), qs(text), true, mainWindow());
 }
 
-void DesktopHost::ShowNamePrompt()
+void QtDesktop::tell(MessageKind kind, const std::string& text)
+{
+    refresh();
+    showMessageBox(toBoxKind(kind), qs(text), false, mainWindow());
+}
+
+void QtDesktop::show(WindowId window)
 {
     if (!program_)
         return;
-    refresh();
-    program_->Pasword->exec();
-    // The game's keys and shortcuts belong to the main window again, whichever way the prompt closed.
-    program_->LuckyForm->activateWindow();
+    const Program& p = *program_;
+    switch (window) {
+    case WindowId::NamePrompt:
+        refresh();
+        p.namePrompt->exec();
+        // The game's keys and shortcuts belong to the main window again, whichever way the prompt closed.
+        p.mainWindow->activateWindow();
+        return;
+    case WindowId::Options:
+        refresh();
+        p.optionsWindow->exec();
+        return;
+    case WindowId::AddQuestion:
+        refresh();
+        showModal(p.addQuestionWindow.get(), mainWindow());
+        return;
+    case WindowId::QuestionCount:
+        refresh();
+        showModal(p.questionCountWindow.get(), mainWindow());
+        return;
+    case WindowId::About:
+        refresh();
+        p.aboutWindow->exec();
+        p.mainWindow->activateWindow();
+        return;
+    case WindowId::Poll: showAside(p.pollWindow.get()); return;
+    case WindowId::Phone: showAside(p.phoneWindow.get()); return;
+    case WindowId::PhoneBookEditor: showAside(p.phoneBookEditor.get()); return;
+    case WindowId::Results: showAside(p.resultsWindow.get()); return;
+    }
 }
 
-void DesktopHost::ShowPollWindow() { ShowAside(program_ ? program_->Zale.get() : nullptr); }
-
-void DesktopHost::ShowPhoneWindow() { ShowAside(program_ ? program_->PhoneForm.get() : nullptr); }
-
-void DesktopHost::ShowPhoneEditor() { ShowAside(program_ ? program_->PAdd.get() : nullptr); }
-
-void DesktopHost::CloseMainWindow()
+void QtDesktop::closeMainWindow()
 {
     if (program_)
-        program_->LuckyForm->close();
+        program_->mainWindow->close();
 }
 
-bool DesktopHost::ReadsPictureExtension(const std::string& extension)
+void QtDesktop::startSparkle(int rung)
+{
+    if (program_)
+        program_->mainWindow->startSparkle(rung);
+}
+
+bool QtDesktop::readsExtension(const std::string& extension)
 {
     return QImageReader::supportedImageFormats().contains(QByteArray::fromStdString(extension).toLower());
 }
 
-std::optional<std::string> DesktopHost::PictureAsBitmap(PictureId id, const std::string& bytes)
+std::optional<std::string> QtDesktop::asBitmap(PictureId id, const std::string& bytes)
 {
-    return pictures::AsBitmap(id, bytes);
+    return pictures::asBitmap(id, bytes);
 }
 
-void DesktopHost::ShowOptionsWindow()
-{
-    if (!program_)
-        return;
-    refresh();
-    program_->Opcijas->exec();
-}
-
-void DesktopHost::StartSparkle(int rung)
-{
-    if (program_)
-        program_->LuckyForm->startSparkle(rung);
-}
-
-void DesktopHost::ShowAddQuestionWindow()
-{
-    if (!program_)
-        return;
-    refresh();
-    ShowModal(program_->FormAdd.get(), mainWindow());
-}
-
-void DesktopHost::ShowQuestionCountWindow()
-{
-    if (!program_)
-        return;
-    refresh();
-    ShowModal(program_->Form1.get(), mainWindow());
-}
-
-void DesktopHost::OpenHelpTopic(int topic)
+void QtDesktop::openHelpTopic(int topic)
 {
     std::error_code ec;
-    const std::filesystem::path game = program_ && !program_->Game.Folder().empty() ? program_->Game.Folder()
+    const std::filesystem::path game = program_ && !program_->game.folder().empty() ? program_->game.folder()
                                                                                     : std::filesystem::current_path(ec);
     const std::filesystem::path folder = findHelpFolder(game, shippedHelp_);
     if (folder.empty())
@@ -183,19 +179,9 @@ void DesktopHost::OpenHelpTopic(int topic)
     help_->showPlace(url(kHelpContentsPage), url(helpPlace(topic)), owner ? owner : mainWindow());
 }
 
-void DesktopHost::OpenAddress(const std::string& address)
+void QtDesktop::openAddress(const std::string& address)
 {
     QDesktopServices::openUrl(QUrl(qs(address)));
 }
-
-void DesktopHost::ShowAboutWindow()
-{
-    if (!program_)
-        return;
-    refresh();
-    program_->AbtPrgForm->exec();
-    program_->LuckyForm->activateWindow();
-}
-void DesktopHost::ShowResultsWindow() { ShowAside(program_ ? program_->Rezultati.get() : nullptr); }
 
 } // namespace velmora
