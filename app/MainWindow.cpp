@@ -2,6 +2,7 @@
 #include "app/MainWindow.h"
 
 #include "app/BuiltInPictures.h"
+#include "game/Help.h"
 #include "platform/WindowFrame.h"
 #include "platform/Labels.h"
 #include "platform/Look.h"

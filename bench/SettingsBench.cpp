@@ -25,19 +25,19 @@ fs::path SettingsFile()
 
 void BM_CloseSavesKeyByKey(benchmark::State& state)
 {
-    const MainWindowState look;
+    const MainWindowView look;
     IniFile settings(SettingsFile());
     for (auto _ : state)
-        WriteParams(settings, look);
+        writeAppearance(settings, look, true);
 }
 BENCHMARK(BM_CloseSavesKeyByKey)->Unit(benchmark::kMillisecond);
 
 void BM_CloseSavesInOneBatch(benchmark::State& state)
 {
-    const MainWindowState look;
+    const MainWindowView look;
     IniFile settings(SettingsFile());
     for (auto _ : state)
-        settings.batch([&](IniFile& batch) { WriteParams(batch, look); });
+        settings.batch([&](IniFile& batch) { writeAppearance(batch, look, true); });
 }
 BENCHMARK(BM_CloseSavesInOneBatch)->Unit(benchmark::kMillisecond);
 

@@ -9,47 +9,56 @@
 
 namespace velmora {
 
-NamePrompt::NamePrompt(LuckyGame& game, std::function<void()> gameStarted, QWidget* parent)
+NamePrompt::NamePrompt(Player& player, std::function<void()> gameStarted, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      game_(game), gameStarted_(std::move(gameStarted))
+      player_(player), gameStarted_(std::move(gameStarted))
 {
     setWindowTitle(QStringLiteral("Iepazīsimies!"));
     setFont(toQFont(FontData::make("MS Sans Serif", 8, false, clBlack)));
     resize(296, 105);
 
-    Edit1 = new QLineEdit(this);
-    Edit1->setGeometry(80, 24, 145, 21);
-    Edit1->setAccessibleName(QStringLiteral("Jūsu vārds"));
-    Button1 = new QPushButton(this);
-    connect(Edit1, &QLineEdit::textChanged, this, [this](const QString& text) { game_.PlayerName = text.toStdString(); });
-    connect(Button1, &QPushButton::clicked, this, [this] {
-        game_.PaswordButton1Click();
+    nameField = new QLineEdit(this);
+    nameField->setGeometry(80, 24, 145, 21);
+    nameField->setAccessibleName(QStringLiteral("Jūsu vārds"));
+    confirmButton = new QPushButton(this);
+    // Every change counts, the program's own as well as the player's typing: the field is the name.
+    connect(nameField, &QLineEdit::textChanged, this, [this](const QString& text) { player_.setName(text.toStdString()); });
+    connect(confirmButton, &QPushButton::clicked, this, [this] {
+        player_.confirm();
         if (gameStarted_)
             gameStarted_();
         accept();
     });
 
     centreOnScreen(*this);
-    Edit1->setText(qs(game_.PlayerName));
+    refresh();
+}
+
+void NamePrompt::refresh()
+{
+    const QString name = qs(player_.name());
+    if (nameField->text() != name)
+        nameField->setText(name);
 }
 
 void NamePrompt::showEvent(QShowEvent* event)
 {
-    Button1->setEnabled(true);
-    Button1->setText(QStringLiteral("&Tālāk>>"));
-    QFont bold = Button1->font();
+    confirmButton->setEnabled(true);
+    confirmButton->setText(QStringLiteral("&Tālāk>>"));
+    QFont bold = confirmButton->font();
     bold.setBold(true);
-    Button1->setFont(bold);
-    Button1->setGeometry(104, 60, 75, 25);
-    Button1->setDefault(true);
-    Edit1->setFocus();
+    confirmButton->setFont(bold);
+    confirmButton->setGeometry(104, 60, 75, 25);
+    confirmButton->setDefault(true);
+    refresh();
+    nameField->setFocus();
     QDialog::showEvent(event);
 }
 
 void NamePrompt::done(int result)
 {
     // Every way of closing keeps the name, the close box and Esc as well as the button.
-    game_.PaswordFormClose();
+    player_.close();
     QDialog::done(result);
 }
 

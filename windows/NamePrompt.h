@@ -1,7 +1,7 @@
 // The player-name prompt shown before every game; its field is the player's name for the whole program.
 #pragma once
 
-#include "game/LuckyGame.h"
+#include "game/Player.h"
 
 #include <QDialog>
 
@@ -16,10 +16,13 @@ class NamePrompt : public QDialog {
     Q_OBJECT
 public:
     // `gameStarted` redraws the main window once the confirm button has started the game.
-    NamePrompt(LuckyGame& game, std::function<void()> gameStarted, QWidget* parent = nullptr);
+    NamePrompt(Player& player, std::function<void()> gameStarted, QWidget* parent = nullptr);
 
-    QLineEdit* Edit1;
-    QPushButton* Button1;
+    // Shows the player's name as the rules keep it.
+    void refresh();
+
+    QLineEdit* nameField;
+    QPushButton* confirmButton; // "&Tālāk>>"
 
     void done(int result) override;
 
@@ -27,7 +30,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    LuckyGame& game_;
+    Player& player_;
     std::function<void()> gameStarted_;
 };
 

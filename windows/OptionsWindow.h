@@ -2,11 +2,14 @@
 // reaches the main window at once; the window's settings are written whenever it closes.
 #pragma once
 
-#include "game/LuckyGame.h"
+#include "game/HelpLinks.h"
+#include "game/Options.h"
 #include "windows/SecondaryWindow.h"
 
 #include <array>
 #include <functional>
+#include <optional>
+#include <string>
 
 class QCheckBox;
 class QGroupBox;
@@ -21,38 +24,43 @@ class OptionsWindow : public SecondaryWindow {
     Q_OBJECT
 public:
     // `mainWindowChanged` redraws the main window after each change made here.
-    OptionsWindow(LuckyGame& game, std::function<void()> mainWindowChanged, QWidget* parent = nullptr);
+    OptionsWindow(Options& options, HelpLinks& links, int pixelsPerInch, std::function<void()> mainWindowChanged,
+                  QWidget* parent = nullptr);
 
     void refresh() override;
     // Every close writes the window's settings.
     void done(int result) override;
 
-    QGroupBox* GroupBox2;
-    QRadioButton* RadioButton1;
-    QRadioButton* RadioButton2;
-    QLabel* Label1; // the countdown's length
-    QLabel* Label2;
-    QLabel* Label3;
-    QLabel* Label4; // "Taimeris izslēgts!"
-    QSlider* TrackBar1;
-    QPushButton* Button2;                 // the countdown caption's font
-    QPushButton* Button3;                 // the question's and answers' font
-    std::array<QPushButton*, 4> Pictures; // Button4 … Button7, in the order of PictureId
-    QPushButton* Button10;                // the ordinary sums' colour
-    QPushButton* Button1;                 // the guaranteed sums' colour
-    QCheckBox* CheckBox1;
-    QCheckBox* CheckBox2;
-    QPushButton* BitBtn2; // "&Labi"
-    QPushButton* BitBtn1; // "At&celt"
-    QPushButton* BitBtn3; // "&Palīdzība"
+    QGroupBox* countdownGroup;
+    QRadioButton* countdownOnButton;  // "&Ieslēgts"
+    QRadioButton* countdownOffButton; // "I&zslēgts"
+    QLabel* lengthCaption;            // "Apdomas laiks jautājumam ="
+    QLabel* countdownLength;          // the length in seconds
+    QLabel* secondsCaption;           // "sek."
+    QLabel* offNotice;                // "Taimeris izslēgts!"
+    QSlider* lengthSlider;
+    QPushButton* captionFontButton;               // the countdown caption's font
+    QPushButton* questionFontButton;              // the question's and answers' font
+    std::array<QPushButton*, 4> pictureButtons{}; // in the order of PictureId
+    QPushButton* ordinaryColourButton;            // the ordinary sums' colour
+    QPushButton* guaranteedColourButton;          // the guaranteed sums' colour
+    QCheckBox* scrollingTitleBox;
+    QCheckBox* clockBox;
+    QPushButton* okButton;     // "&Labi"
+    QPushButton* cancelButton; // "At&celt"
+    QPushButton* helpButton;   // "&Palīdzība"
 
 private:
+    // Runs one of the rules' handlers, then draws this window and the main window from the state it left.
     void handle(const std::function<void()>& handler);
-    std::optional<FontData> chooseFont(const FontData& current);
-    std::optional<Color> chooseColor(Color current);
-    std::optional<std::string> choosePicture(PictureId id);
+    // The player's choice in a dialog, nothing for a cancel.
+    std::optional<FontData> askForFont(const FontData& current);
+    std::optional<Color> askForColour(Color current);
+    std::optional<std::string> askForPicture(PictureId id);
 
-    LuckyGame& game_;
+    Options& options_;
+    HelpLinks& links_;
+    const int pixelsPerInch_;
     std::function<void()> mainWindowChanged_;
 };
 

@@ -1,10 +1,8 @@
 // Every shipped question must be readable in the main window at the look it is built with: the question label
 // clips what does not fit, and an answer label grown too wide runs under its neighbour or the money ladder.
-#include "app/MainWindow.h"
 #include "platform/Labels.h"
 #include "settings/Cp1257.h"
-#include "tests/FakeHost.h"
-#include "tests/windows/GameFolder.h"
+#include "tests/windows/WindowTest.h"
 
 #include <QFile>
 #include <QFontMetrics>
@@ -18,6 +16,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+using namespace velmora;
 
 namespace {
 
@@ -64,43 +64,35 @@ QString joined(const QStringList& problems)
 
 } // namespace
 
-class ShippedQuestionsFitTest : public QObject {
+class ShippedQuestionsFitTest : public WindowTest {
     Q_OBJECT
 
 private:
-    std::unique_ptr<GameFolder> folder;
-    std::unique_ptr<FakeHost> host;
-    std::unique_ptr<LuckyGame> game;
-    std::unique_ptr<MainWindow> form;
     std::vector<Block> bank;
+    MainWindow* form = nullptr;
 
 private slots:
-    // The real main window, built on a copy of the shipped bank, gives the labels' places and fonts.
     void initTestCase()
     {
-        folder = std::make_unique<GameFolder>();
-        QVERIFY(folder->isValid());
-        for (int level = 0; level < kLevelCount; ++level)
-            QVERIFY(QFile::copy(dataFile(level), QString::fromStdString(questionFilePath(level).string())));
-        host = std::make_unique<FakeHost>();
-        game = std::make_unique<LuckyGame>(*host);
-        game->Start();
-        form = std::make_unique<MainWindow>(*game);
+        WindowTest::initTestCase();
         bank = readBank();
         QVERIFY(!bank.empty());
     }
 
-    void cleanupTestCase()
+    // The real main window, built on a copy of the shipped bank, gives the labels' places and fonts.
+    void init()
     {
-        form.reset();
-        game.reset();
-        folder.reset();
+        WindowTest::init();
+        for (int level = 0; level < kLevelCount; ++level)
+            QVERIFY(QFile::copy(dataFile(level), QString::fromStdString(questionFilePath(level).string())));
+        QVERIFY(startScripted());
+        form = &mainWindow();
     }
 
     // Word-wrapped as the label draws it, a question must neither run past the label's width nor below its bottom.
     void everyQuestionFitsItsLabel()
     {
-        const QLabel& label = *form->QuestLabel;
+        const QLabel& label = *form->questionLabel;
         QVERIFY(label.wordWrap());
         const QRect box = label.contentsRect();
         const QFontMetrics metrics(label.font());
@@ -124,11 +116,11 @@ private slots:
     // at each place it must end before the next label to its right (answer B or D, or the money ladder).
     void everyAnswerStaysClearOfItsNeighbour()
     {
-        const auto ladder = std::min_element(form->LadderLabels.begin(), form->LadderLabels.end(),
+        const auto ladder = std::min_element(form->rungLabels.begin(), form->rungLabels.end(),
                                              [](const QLabel* a, const QLabel* b) { return a->x() < b->x(); });
         const int ladderLeft = (*ladder)->x();
-        const int limits[4] = {form->AnswLabels[1]->x(), ladderLeft, form->AnswLabels[3]->x(), ladderLeft};
-        QVERIFY(limits[0] > form->AnswLabels[0]->x() && limits[2] > form->AnswLabels[2]->x());
+        const int limits[4] = {form->answerLabels[1]->x(), ladderLeft, form->answerLabels[3]->x(), ladderLeft};
+        QVERIFY(limits[0] > form->answerLabels[0]->x() && limits[2] > form->answerLabels[2]->x());
         QVERIFY(ladderLeft > limits[0] && ladderLeft > limits[2]);
 
         const char* letters[4] = {"A: ", "B: ", "C: ", "D: "};
@@ -136,7 +128,7 @@ private slots:
         for (const Block& block : bank) {
             for (const QString& answer : block.answers) {
                 for (std::size_t place = 0; place < 4; ++place) {
-                    ClickableLabel& label = *form->AnswLabels[place];
+                    ClickableLabel& label = *form->answerLabels[place];
                     label.setText(QLatin1String(letters[place]) + answer);
                     const int right = label.x() + label.sizeHint().width();
                     if (right >= limits[place])
@@ -155,5 +147,3 @@ private slots:
 
 QTEST_MAIN(ShippedQuestionsFitTest)
 #include "ShippedQuestionsFitTest.moc"
-
-using namespace velmora;
