@@ -2,10 +2,11 @@
 #include "windows/AboutWindow.h"
 
 #include "game/Addresses.h"
-#include "platform/WindowFrame.h"
+#include "game/Help.h"
 #include "platform/Labels.h"
 #include "platform/Look.h"
 #include "platform/ProgramIcon.h"
+#include "platform/WindowFrame.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -16,7 +17,7 @@ namespace velmora {
 namespace {
 
 template <class Label>
-Label* MakeLabel(QWidget* parent, QPoint place, const QString& text, int pixels, bool bold, Color color = clBlack)
+Label* makeLabel(QWidget* parent, QPoint place, const QString& text, int pixels, bool bold, Color color = clBlack)
 {
     auto* label = new Label(text, parent);
     label->setTextFormat(Qt::PlainText);
@@ -28,10 +29,10 @@ Label* MakeLabel(QWidget* parent, QPoint place, const QString& text, int pixels,
 }
 
 // An address to click: blue, underlined, with the hand pointer; `leadsTo` tells a screen reader where.
-ClickableLabel* MakeLink(QWidget* parent, QPoint place, const std::string& text, int pixels, bool bold,
+ClickableLabel* makeLink(QWidget* parent, QPoint place, const std::string& text, int pixels, bool bold,
                          const QString& leadsTo)
 {
-    auto* link = MakeLabel<ClickableLabel>(parent, place, qs(text), pixels, bold, clBlue);
+    auto* link = makeLabel<ClickableLabel>(parent, place, qs(text), pixels, bold, clBlue);
     QFont font = link->font();
     font.setUnderline(true);
     link->setFont(font);
@@ -44,52 +45,53 @@ ClickableLabel* MakeLink(QWidget* parent, QPoint place, const std::string& text,
 
 } // namespace
 
-AboutWindow::AboutWindow(LuckyGame& game, QWidget* parent)
-    : SecondaryWindow(parent, QStringLiteral("Par spēli"), QSize(449, 280), QString(), false), game_(game)
+AboutWindow::AboutWindow(HelpLinks& links, GameCourse& course, QWidget* parent)
+    : SecondaryWindow(parent, QStringLiteral("Par spēli"), QSize(449, 280), QString(), false), links_(links), course_(course)
 {
     setFont(pixelFont("MS Sans Serif", 11, false));
 
     // An outer lowered bevel around an inner raised one.
-    Panel1 = new QFrame(this);
-    Panel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    Panel1->setGeometry(2, 8, 439, 225);
+    panel = new QFrame(this);
+    panel->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    panel->setGeometry(2, 8, 439, 225);
 
-    programIcon = new QLabel(Panel1);
+    programIcon = new QLabel(panel);
     programIcon->setGeometry(8, 8, 38, 57);
     programIcon->setScaledContents(true);
     programIcon->setPixmap(QPixmap::fromImage(programIconImage(256)));
     programIcon->setAccessibleName(QStringLiteral("Spēles ikona: zelta monētu kaudze zilā laukumā"));
 
-    ProductName = MakeLabel<QLabel>(Panel1, {89, 10}, QStringLiteral("\" Zināšanu spēles datorvariants\""), 11, true);
-    Version = MakeLabel<QLabel>(Panel1, {185, 32}, QStringLiteral("Versija:  2a"), 11, true);
-    Label4 = MakeLabel<QLabel>(Panel1, {144, 56}, QStringLiteral("Autors:"), 13, true);
-    Copyright = MakeLink(Panel1, {209, 59}, " " + address::authorMail(), 11, true,
-                         QStringLiteral("Atver jaunu vēstuli autoram"));
-    Label2 = MakeLabel<QLabel>(Panel1, {49, 96}, QStringLiteral("Pirmos jautājumus palīdzēja izdomāt :"), 11, true);
-    Label5 = MakeLink(Panel1, {264, 96}, address::secondContributorMail(), 11, false,
-                      QStringLiteral("Atver jaunu vēstuli"));
-    Label1 = MakeLabel<QLabel>(Panel1, {24, 136}, QStringLiteral("Ar sirsnīgu pateicību:"), 13, true, clNavy);
-    Label3 = MakeLink(Panel1, {224, 136}, address::firstContributorMail(), 13, false,
-                      QStringLiteral("Atver jaunu vēstuli"));
-    Label6 = MakeLabel<QLabel>(Panel1, {24, 168},
-                               QStringLiteral("Spēles, jaunākās versijas un jautājumu failus var meklēt: "), 13, true);
-    Label7 = MakeLink(Panel1, {144, 192}, address::homePage(), 13, false,
-                      QStringLiteral("Atver autora personīgo lapu"));
+    productName = makeLabel<QLabel>(panel, {89, 10}, QStringLiteral("\" Zināšanu spēles datorvariants\""), 11, true);
+    version = makeLabel<QLabel>(panel, {185, 32}, QStringLiteral("Versija:  2a"), 11, true);
+    authorCaption = makeLabel<QLabel>(panel, {144, 56}, QStringLiteral("Autors:"), 13, true);
+    authorMail = makeLink(panel, {209, 59}, " " + address::authorMail(), 11, true,
+                          QStringLiteral("Atver jaunu vēstuli autoram"));
+    firstQuestionsCaption = makeLabel<QLabel>(panel, {49, 96}, QStringLiteral("Pirmos jautājumus palīdzēja izdomāt :"), 11, true);
+    secondContributorMail = makeLink(panel, {264, 96}, address::secondContributorMail(), 11, false,
+                                     QStringLiteral("Atver jaunu vēstuli"));
+    thanksCaption = makeLabel<QLabel>(panel, {24, 136}, QStringLiteral("Ar sirsnīgu pateicību:"), 13, true, clNavy);
+    firstContributorMail = makeLink(panel, {224, 136}, address::firstContributorMail(), 13, false,
+                                    QStringLiteral("Atver jaunu vēstuli"));
+    whereToLookCaption = makeLabel<QLabel>(panel, {24, 168},
+                                           QStringLiteral("Spēles, jaunākās versijas un jautājumu failus var meklēt: "), 13, true);
+    homePageLink = makeLink(panel, {144, 192}, address::homePage(), 13, false,
+                            QStringLiteral("Atver autora personīgo lapu"));
 
-    OKButton = new QPushButton(QStringLiteral("Labi"), this);
-    OKButton->setGeometry(178, 244, 75, 25);
-    OKButton->setDefault(true);
+    okButton = new QPushButton(QStringLiteral("Labi"), this);
+    okButton->setGeometry(178, 244, 75, 25);
+    okButton->setDefault(true);
 
-    connect(Copyright, &ClickableLabel::clicked, this, [this] { game_.AbtPrgFormCopyrightClick(); });
-    connect(Label3, &ClickableLabel::clicked, this, [this] { game_.AbtPrgFormLabel3Click(); });
-    connect(Label5, &ClickableLabel::clicked, this, [this] { game_.AbtPrgFormLabel5Click(); });
-    connect(Label7, &ClickableLabel::clicked, this, [this] { game_.AbtPrgFormLabel7Click(); });
-    connect(OKButton, &QPushButton::clicked, this, [this] {
-        game_.AbtPrgFormOKButtonClick();
+    connect(authorMail, &ClickableLabel::clicked, this, [this] { links_.mailAuthor(); });
+    connect(firstContributorMail, &ClickableLabel::clicked, this, [this] { links_.mailFirstContributor(); });
+    connect(secondContributorMail, &ClickableLabel::clicked, this, [this] { links_.mailSecondContributor(); });
+    connect(homePageLink, &ClickableLabel::clicked, this, [this] { links_.openAuthorPage(); });
+    // "Labi" lets the countdown go on; the close box leaves it standing.
+    connect(okButton, &QPushButton::clicked, this, [this] {
+        course_.resumeCountdown();
         accept();
     });
 
-    setHelp([this] { game_.FormHelp(kHelpContents); });
+    setHelp([this] { links_.openHelp(kHelpContents); });
 
     centreOnScreen(*this);
 }

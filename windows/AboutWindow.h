@@ -2,37 +2,40 @@
 // where to look for new versions. Shown modally over a paused countdown.
 #pragma once
 
-#include "game/LuckyGame.h"
+#include "game/GameCourse.h"
+#include "game/HelpLinks.h"
 #include "windows/SecondaryWindow.h"
 
-class ClickableLabel;
 class QFrame;
 class QLabel;
 class QPushButton;
 
 namespace velmora {
 
+class ClickableLabel;
+
 class AboutWindow : public SecondaryWindow {
     Q_OBJECT
 public:
-    explicit AboutWindow(LuckyGame& game, QWidget* parent = nullptr);
+    AboutWindow(HelpLinks& links, GameCourse& course, QWidget* parent = nullptr);
 
-    QFrame* Panel1;
+    QFrame* panel;
     QLabel* programIcon;
-    QLabel* ProductName;
-    QLabel* Version;
-    QLabel* Label4;
-    ClickableLabel* Copyright;
-    QLabel* Label2;
-    ClickableLabel* Label5;
-    QLabel* Label1;
-    ClickableLabel* Label3;
-    QLabel* Label6;
-    ClickableLabel* Label7;
-    QPushButton* OKButton;
+    QLabel* productName;
+    QLabel* version;
+    QLabel* authorCaption;                // "Autors:"
+    ClickableLabel* authorMail;
+    QLabel* firstQuestionsCaption;        // "Pirmos jautājumus palīdzēja izdomāt :"
+    ClickableLabel* secondContributorMail;
+    QLabel* thanksCaption;                // "Ar sirsnīgu pateicību:"
+    ClickableLabel* firstContributorMail;
+    QLabel* whereToLookCaption;           // "Spēles, jaunākās versijas un jautājumu failus var meklēt: "
+    ClickableLabel* homePageLink;         // shows the home page, leads to the author's page
+    QPushButton* okButton;                // "Labi"
 
 private:
-    LuckyGame& game_;
+    HelpLinks& links_;
+    GameCourse& course_;
 };
 
 } // namespace velmora

@@ -2,14 +2,14 @@
 // right answer marked, and the block saved into the file of the chosen level. It draws the rules' state.
 #pragma once
 
-#include "game/LuckyGame.h"
+#include "game/HelpLinks.h"
+#include "game/QuestionEditor.h"
 #include "windows/SecondaryWindow.h"
 
 #include <array>
 #include <functional>
 
 class QComboBox;
-class FontDialog;
 class QFrame;
 class QGroupBox;
 class QLineEdit;
@@ -18,34 +18,38 @@ class QRadioButton;
 
 namespace velmora {
 
+class FontDialog;
+
 class AddQuestionWindow : public SecondaryWindow {
     Q_OBJECT
 public:
-    explicit AddQuestionWindow(LuckyGame& game, QWidget* parent = nullptr);
+    AddQuestionWindow(QuestionEditor& editor, HelpLinks& links, QWidget* parent = nullptr);
 
     void refresh() override;
 
-    QGroupBox* GroupBox1;
-    QGroupBox* GroupBox2;
-    std::array<QLineEdit*, 5> Edits{};              // Edit1 the question, Edit2 … Edit5 the answers A … D
-    std::array<QRadioButton*, 4> RadioButtons{};    // RadioButton1 … RadioButton4
-    QFrame* Panel1;
-    QComboBox* FilterComboBox1;
-    QPushButton* Button2;                           // "&Saglabāt"
-    QPushButton* Button1;                           // "&Jauns"
-    QPushButton* Button4;                           // "Mainīt &Fontu"
-    QPushButton* Button3;                           // "&Aizvērt"
-    QPushButton* BitBtn1;                           // "&Palīdzība"
-    FontDialog* FontDialog1;
+    QGroupBox* questionGroup;
+    QGroupBox* answerGroup;
+    std::array<QLineEdit*, 5> fields{};           // the question, then the answers A … D
+    std::array<QRadioButton*, 4> rightAnswerMarks{}; // beside the answers A … D
+    QFrame* savePanel;
+    QComboBox* levelList;                         // the file the question is saved into
+    QPushButton* saveButton;                      // "&Saglabāt"
+    QPushButton* newButton;                       // "&Jauns"
+    QPushButton* fontButton;                      // "Mainīt &Fontu"
+    QPushButton* closeButton;                     // "&Aizvērt"
+    QPushButton* helpButton;                      // "&Palīdzība"
+    FontDialog* fontDialog;
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void handle(const std::function<void(QuestionEditor&)>& event);
-    void Button4Click();
+    // Runs one of the editor's handlers, then draws the window from the state it left.
+    void handle(const std::function<void()>& handler);
+    void askForFont();
 
-    LuckyGame& game_;
+    QuestionEditor& editor_;
+    HelpLinks& links_;
 };
 
 } // namespace velmora

@@ -1,6 +1,7 @@
 // The options window.
 #include "windows/OptionsWindow.h"
 
+#include "game/Help.h"
 #include "game/Messages.h"
 #include "platform/FontDialog.h"
 #include "platform/Look.h"

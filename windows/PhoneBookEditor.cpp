@@ -1,4 +1,4 @@
-// The phone catalogue editor.
+// The phone book editor.
 #include "windows/PhoneBookEditor.h"
 
 #include "platform/Look.h"
@@ -13,7 +13,7 @@ namespace velmora {
 
 namespace {
 
-QLabel* MakeLabel(const QString& caption, QWidget* parent, QPoint place)
+QLabel* makeLabel(const QString& caption, QWidget* parent, QPoint place)
 {
     auto* label = new QLabel(caption, parent);
     label->setTextFormat(Qt::PlainText);
@@ -28,102 +28,101 @@ const QColor kInactiveBorder(212, 208, 200);
 
 } // namespace
 
-PhoneBookEditor::PhoneBookEditor(LuckyGame& game, std::function<void()> catalogueChanged, QWidget* parent)
+PhoneBookEditor::PhoneBookEditor(PhoneBook& phoneBook, std::function<void()> phoneBookChanged, QWidget* parent)
     : SecondaryWindow(parent, QStringLiteral("Iespēja mainīt tālruņa katalogu        "), QSize(317, 219), QStringLiteral("Software\\Korvel 6\\Pievienot draugu"), true),
-      game_(game), catalogueChanged_(std::move(catalogueChanged))
+      phoneBook_(phoneBook), phoneBookChanged_(std::move(phoneBookChanged))
 {
     setFont(pixelFont("MS Sans Serif", 11, false));
 
-    auto* Panel1 = new QFrame(this);
-    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Panel1->setGeometry(8, 16, 305, 193);
-    MakeLabel(QStringLiteral("Kuru nomainīt:"), Panel1, {24, 24});
-    MakeLabel(QStringLiteral("Vārds Uzvārds: "), Panel1, {16, 56});
-    MakeLabel(QStringLiteral("Tālruņa numurs:"), Panel1, {56, 88});
+    auto* fieldPanel = new QFrame(this);
+    fieldPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    fieldPanel->setGeometry(8, 16, 305, 193);
+    makeLabel(QStringLiteral("Kuru nomainīt:"), fieldPanel, {24, 24});
+    makeLabel(QStringLiteral("Vārds Uzvārds: "), fieldPanel, {16, 56});
+    makeLabel(QStringLiteral("Tālruņa numurs:"), fieldPanel, {56, 88});
 
-    Memo1 = new QLineEdit(Panel1);
-    Memo1->setGeometry(128, 56, 161, 25);
-    Memo1->setAccessibleName(QStringLiteral("Vārds Uzvārds"));
-    Memo1->setFont(pixelFont("MS Sans Serif", 11, true));
+    newName = new QLineEdit(fieldPanel);
+    newName->setGeometry(128, 56, 161, 25);
+    newName->setAccessibleName(QStringLiteral("Vārds Uzvārds"));
+    newName->setFont(pixelFont("MS Sans Serif", 11, true));
 
-    MaskEdit1 = new QLineEdit(Panel1);
-    MaskEdit1->setGeometry(168, 88, 76, 21);
-    MaskEdit1->setAccessibleName(QStringLiteral("Tālruņa numurs"));
-    MaskEdit1->setFont(pixelFont("MS Sans Serif", 11, true));
-    MaskEdit1->setInputMask(QStringLiteral("9999999;_"));
+    newNumber = new QLineEdit(fieldPanel);
+    newNumber->setGeometry(168, 88, 76, 21);
+    newNumber->setAccessibleName(QStringLiteral("Tālruņa numurs"));
+    newNumber->setFont(pixelFont("MS Sans Serif", 11, true));
+    newNumber->setInputMask(QStringLiteral("9999999;_"));
 
-    NumberHint = new QLabel(Panel1);
-    NumberHint->setTextFormat(Qt::PlainText);
-    NumberHint->setGeometry(16, 112, 273, 22);
-    NumberHint->setAlignment(Qt::AlignCenter);
-    setTextColor(NumberHint, clRed);
+    problem = new QLabel(fieldPanel);
+    problem->setTextFormat(Qt::PlainText);
+    problem->setGeometry(16, 112, 273, 22);
+    problem->setAlignment(Qt::AlignCenter);
+    setTextColor(problem, clRed);
 
-    auto* Panel2 = new QFrame(Panel1);
-    Panel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Panel2->setGeometry(24, 136, 257, 41);
-    Button2 = new QPushButton(QStringLiteral("&Mainīt"), Panel2);
-    Button2->setGeometry(32, 8, 75, 25);
-    Button2->setDefault(true);
-    Button1 = new QPushButton(QStringLiteral("&Aizvērt"), Panel2);
-    Button1->setGeometry(166, 8, 75, 25);
+    auto* buttonPanel = new QFrame(fieldPanel);
+    buttonPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    buttonPanel->setGeometry(24, 136, 257, 41);
+    changeButton = new QPushButton(QStringLiteral("&Mainīt"), buttonPanel);
+    changeButton->setGeometry(32, 8, 75, 25);
+    changeButton->setDefault(true);
+    closeButton = new QPushButton(QStringLiteral("&Aizvērt"), buttonPanel);
+    closeButton->setGeometry(166, 8, 75, 25);
 
-    CBox1 = new QComboBox(this);
-    CBox1->setGeometry(144, 32, 145, 22);
-    CBox1->setAccessibleName(QStringLiteral("Kuru nomainīt"));
-    CBox1->setEditable(true);
-    CBox1->setInsertPolicy(QComboBox::NoInsert);
-    CBox1->setMaxVisibleItems(8);
+    nameList = new QComboBox(this);
+    nameList->setGeometry(144, 32, 145, 22);
+    nameList->setAccessibleName(QStringLiteral("Kuru nomainīt"));
+    nameList->setEditable(true);
+    nameList->setInsertPolicy(QComboBox::NoInsert);
+    nameList->setMaxVisibleItems(8);
+    // The list is the names as the program started with them; a change later does not renew it.
+    for (const std::string& name : phoneBook_.editor().names)
+        nameList->addItem(qs(name));
+    nameList->setEditText(qs(phoneBook_.editor().selectedName));
 
-    for (const std::string& name : game_.Phone.PAdd.CBox1Items)
-        CBox1->addItem(qs(name));
-    CBox1->setEditText(qs(game_.Phone.PAdd.CBox1Text));
-
-    connect(CBox1, &QComboBox::editTextChanged, this,
-            [this](const QString& text) { game_.Phone.PAdd.CBox1Text = text.toStdString(); });
-    connect(Memo1, &QLineEdit::textEdited, this, [this](const QString& text) {
-        game_.Phone.PAddMemo1Change(text.toStdString());
+    connect(nameList, &QComboBox::editTextChanged, this, [this](const QString& text) { phoneBook_.selectName(text.toStdString()); });
+    connect(newName, &QLineEdit::textEdited, this, [this](const QString& text) {
+        phoneBook_.typeName(text.toStdString());
         refresh();
     });
-    connect(MaskEdit1, &QLineEdit::textEdited, this, [this] {
-        game_.Phone.PAddMaskEdit1Change(MaskEdit1->text().toStdString());
+    connect(newNumber, &QLineEdit::textEdited, this, [this] {
+        phoneBook_.typeNumber(newNumber->text().toStdString());
         refresh();
     });
     // The digits stay together from the first place on: a click beyond them puts the cursor after the last.
-    connect(MaskEdit1, &QLineEdit::cursorPositionChanged, this, [this](int, int position) {
-        const int typed = static_cast<int>(MaskEdit1->text().size());
+    connect(newNumber, &QLineEdit::cursorPositionChanged, this, [this](int, int position) {
+        const int typed = static_cast<int>(newNumber->text().size());
         if (position > typed)
-            MaskEdit1->setCursorPosition(typed);
+            newNumber->setCursorPosition(typed);
     });
-    connect(Button2, &QPushButton::clicked, this, [this] {
-        game_.Phone.PAddButton2Click();
+    connect(changeButton, &QPushButton::clicked, this, [this] {
+        phoneBook_.change();
         refresh();
-        if (catalogueChanged_)
-            catalogueChanged_();
+        if (phoneBookChanged_)
+            phoneBookChanged_();
     });
-    connect(Button1, &QPushButton::clicked, this, &QWidget::close);
+    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
     refresh();
 }
 
 void PhoneBookEditor::refresh()
 {
-    const PhoneBookEditorView& editor = game_.Phone.PAdd;
-    if (CBox1->currentText() != qs(editor.CBox1Text))
-        CBox1->setEditText(qs(editor.CBox1Text));
-    if (Memo1->text() != qs(editor.Memo1))
-        Memo1->setText(qs(editor.Memo1));
-    if (MaskEdit1->text() != qs(editor.MaskEdit1)) {
-        MaskEdit1->setText(qs(editor.MaskEdit1));
-        MaskEdit1->setCursorPosition(0);
+    const PhoneBookEditorView& editor = phoneBook_.editor();
+    if (nameList->currentText() != qs(editor.selectedName))
+        nameList->setEditText(qs(editor.selectedName));
+    if (newName->text() != qs(editor.newName))
+        newName->setText(qs(editor.newName));
+    if (newNumber->text() != qs(editor.newNumber)) {
+        newNumber->setText(qs(editor.newNumber));
+        newNumber->setCursorPosition(0);
     }
-    MaskEdit1->setEnabled(editor.MaskEdit1Enabled);
-    QPalette field = MaskEdit1->palette();
-    const QColor base = editor.MaskEdit1Enabled ? palette().color(QPalette::Active, QPalette::Base) : kInactiveBorder;
+    newNumber->setEnabled(editor.newNumberEnabled);
+    QPalette field = newNumber->palette();
+    const QColor base = editor.newNumberEnabled ? palette().color(QPalette::Active, QPalette::Base) : kInactiveBorder;
     field.setColor(QPalette::Active, QPalette::Base, base);
     field.setColor(QPalette::Inactive, QPalette::Base, base);
     field.setColor(QPalette::Disabled, QPalette::Base, base);
-    MaskEdit1->setPalette(field);
-    Button2->setEnabled(editor.Button2Enabled);
-    NumberHint->setText(qs(editor.Message));
+    newNumber->setPalette(field);
+    changeButton->setEnabled(editor.changeEnabled);
+    problem->setText(qs(editor.problem));
 }
 
 void PhoneBookEditor::showEvent(QShowEvent* event)

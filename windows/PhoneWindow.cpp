@@ -14,7 +14,7 @@ namespace velmora {
 
 namespace {
 
-QLabel* MakeLabel(QWidget* parent, QPoint place)
+QLabel* makeLabel(QWidget* parent, QPoint place)
 {
     auto* label = new QLabel(parent);
     label->setTextFormat(Qt::PlainText);
@@ -22,7 +22,7 @@ QLabel* MakeLabel(QWidget* parent, QPoint place)
     return label;
 }
 
-QFrame* MakePanel(QWidget* parent, QRect place)
+QFrame* makePanel(QWidget* parent, QRect place)
 {
     auto* panel = new QFrame(parent);
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -31,7 +31,7 @@ QFrame* MakePanel(QWidget* parent, QRect place)
 }
 
 // The answer breaks at each "\r\n", "\r" and "\n" alike.
-QString ShownLines(const std::string& text)
+QString shownLines(const std::string& text)
 {
     QString lines = qs(text);
     lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -46,7 +46,7 @@ struct Key {
     int pixels;
 };
 
-// Button1 … Button12 on the panel.
+// In the order of PhoneWindow::keypad, on the keypad's panel.
 constexpr Key kKeys[12] = {
     {"1", {32, 56}, Qt::ArrowCursor, 13},     {"2", {72, 56}, Qt::CrossCursor, 13},
     {"3", {112, 56}, Qt::CrossCursor, 13},    {"4", {32, 96}, Qt::CrossCursor, 13},
@@ -58,91 +58,91 @@ constexpr Key kKeys[12] = {
 
 } // namespace
 
-PhoneWindow::PhoneWindow(LuckyGame& game, QWidget* parent)
+PhoneWindow::PhoneWindow(PhoneBook& phoneBook, QWidget* parent)
     : SecondaryWindow(parent, QStringLiteral("Uzzvani draugam, varbūt viņš zin pareizo atbildi ..."), QSize(401, 377), QStringLiteral("Software\\Korvel 6\\Phone"), true),
-      game_(game)
+      phoneBook_(phoneBook)
 {
     setFont(pixelFont("MS Sans Serif", 11, false));
 
-    GroupBox1 = new QGroupBox(QStringLiteral("Tālruņa  katalogs"), this);
-    GroupBox1->setGeometry(0, 0, 185, 249);
-    GroupBox1->setAutoFillBackground(true);
-    QPalette menu = GroupBox1->palette();
+    catalogueBox = new QGroupBox(QStringLiteral("Tālruņa  katalogs"), this);
+    catalogueBox->setGeometry(0, 0, 185, 249);
+    catalogueBox->setAutoFillBackground(true);
+    QPalette menu = catalogueBox->palette();
     menu.setColor(QPalette::Window, QApplication::palette("QMenu").color(QPalette::Window));
-    GroupBox1->setPalette(menu);
+    catalogueBox->setPalette(menu);
     for (std::size_t k = 0; k < kPhoneEntries; ++k) {
         const int top = 32 + 32 * static_cast<int>(k);
-        NameLabels[k] = MakeLabel(GroupBox1, {16, top});
-        NumberLabels[k] = MakeLabel(GroupBox1, {112, top});
+        names[k] = makeLabel(catalogueBox, {16, top});
+        numbers[k] = makeLabel(catalogueBox, {112, top});
     }
 
-    QFrame* Panel1 = MakePanel(this, {216, 0, 185, 249});
-    Edit1 = new LedDisplay(Panel1);
-    Edit1->setGeometry(32, 8, 120, 30);
-    Edit1->setCells(7);
-    Edit1->setAlignment(LedDisplay::Alignment::LeftToRight);
-    Edit1->setColors({QColor(0, 255, 0), QColor(0, 128, 0), Qt::black});
-    Edit1->setAccessibleName(QStringLiteral("Sastādītais numurs"));
-    auto* Bevel1 = new QFrame(Panel1);
-    Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    Bevel1->setGeometry(24, 48, 137, 177);
+    QFrame* keypadPanel = makePanel(this, {216, 0, 185, 249});
+    dialled = new LedDisplay(keypadPanel);
+    dialled->setGeometry(32, 8, 120, 30);
+    dialled->setCells(7);
+    dialled->setAlignment(LedDisplay::Alignment::LeftToRight);
+    dialled->setColors({QColor(0, 255, 0), QColor(0, 128, 0), Qt::black});
+    dialled->setAccessibleName(QStringLiteral("Sastādītais numurs"));
+    auto* keypadBevel = new QFrame(keypadPanel);
+    keypadBevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    keypadBevel->setGeometry(24, 48, 137, 177);
 
-    for (std::size_t i = 0; i < Buttons.size(); ++i) {
+    for (std::size_t i = 0; i < keypad.size(); ++i) {
         const Key& key = kKeys[i];
-        QPushButton* button = new QPushButton(QString::fromLatin1(key.caption), Panel1);
+        QPushButton* button = new QPushButton(QString::fromLatin1(key.caption), keypadPanel);
         button->setGeometry(QRect(key.place, QSize(40, 40)));
         button->setCursor(key.cursor);
         button->setFont(pixelFont("MS Sans Serif", key.pixels, true));
-        Buttons[i] = button;
+        keypad[i] = button;
         const char digit = key.caption[0];
-        if (i == 9)
-            connect(button, &QPushButton::clicked, this, [this] { handle(&PhoneBook::Button10Click); });
-        else if (i == 11)
-            connect(button, &QPushButton::clicked, this, [this] { handle(&PhoneBook::Button12Click); });
+        if (i == kCallKey)
+            connect(button, &QPushButton::clicked, this, [this] { handle(&PhoneBook::call); });
+        else if (i == kClearKey)
+            connect(button, &QPushButton::clicked, this, [this] { handle(&PhoneBook::clearNumber); });
         else
             connect(button, &QPushButton::clicked, this, [this, digit] {
-                game_.Phone.DigitClick(digit);
+                phoneBook_.dial(digit);
                 refresh();
             });
     }
 
-    QFrame* Panel3 = MakePanel(this, {0, 256, 401, 73});
-    Label13 = MakeLabel(Panel3, {8, 8});
-    Label13->setFont(pixelFont("MS Sans Serif", 19, true));
-    setTextColor(Label13, clNavy);
-    Label13->hide();
+    QFrame* answerPanel = makePanel(this, {0, 256, 401, 73});
+    friendAnswer = makeLabel(answerPanel, {8, 8});
+    friendAnswer->setFont(pixelFont("MS Sans Serif", 19, true));
+    setTextColor(friendAnswer, clNavy);
+    friendAnswer->hide();
 
-    QFrame* Panel2 = MakePanel(this, {0, 336, 401, 41});
-    Button14 = new QPushButton(QStringLiteral("I&ziet"), Panel2);
-    Button14->setGeometry(48, 8, 161, 25);
-    Button14->setDefault(true);
-    connect(Button14, &QPushButton::clicked, this, &QWidget::close);
-    Button13 = new QPushButton(QStringLiteral("Labot &katalogu"), Panel2);
-    Button13->setGeometry(280, 8, 97, 25);
-    connect(Button13, &QPushButton::clicked, this, [this] { handle(&PhoneBook::Button13Click); });
+    QFrame* buttonPanel = makePanel(this, {0, 336, 401, 41});
+    exitButton = new QPushButton(QStringLiteral("I&ziet"), buttonPanel);
+    exitButton->setGeometry(48, 8, 161, 25);
+    exitButton->setDefault(true);
+    connect(exitButton, &QPushButton::clicked, this, &QWidget::close);
+    editPhoneBookButton = new QPushButton(QStringLiteral("Labot &katalogu"), buttonPanel);
+    editPhoneBookButton->setGeometry(280, 8, 97, 25);
+    connect(editPhoneBookButton, &QPushButton::clicked, this, [this] { handle(&PhoneBook::editPhoneBook); });
 
     refresh();
 }
 
 void PhoneWindow::handle(void (PhoneBook::*event)())
 {
-    (game_.Phone.*event)();
+    (phoneBook_.*event)();
     refresh();
 }
 
 void PhoneWindow::refresh()
 {
-    const PhoneBook& phone = game_.Phone;
+    const PhoneView& phone = phoneBook_.phone();
     for (std::size_t k = 0; k < kPhoneEntries; ++k) {
-        NameLabels[k]->setText(qs(phone.Catalogue[k].Name));
-        NameLabels[k]->adjustSize();
-        NumberLabels[k]->setText(qs(phone.Catalogue[k].Number));
-        NumberLabels[k]->adjustSize();
+        names[k]->setText(qs(phone.catalogue[k].name));
+        names[k]->adjustSize();
+        numbers[k]->setText(qs(phone.catalogue[k].number));
+        numbers[k]->adjustSize();
     }
-    Edit1->setText(qs(phone.Edit1));
-    Label13->setText(ShownLines(phone.Label13));
-    Label13->adjustSize();
-    Label13->setVisible(phone.Label13Visible);
+    dialled->setText(qs(phone.dialled));
+    friendAnswer->setText(shownLines(phone.friendAnswer));
+    friendAnswer->adjustSize();
+    friendAnswer->setVisible(phone.friendAnswerShown);
 }
 
 void PhoneWindow::showEvent(QShowEvent* event)
@@ -153,7 +153,7 @@ void PhoneWindow::showEvent(QShowEvent* event)
 
 void PhoneWindow::done(int result)
 {
-    game_.Phone.FormClose();
+    phoneBook_.close();
     refresh();
     SecondaryWindow::done(result);
 }

@@ -2,10 +2,11 @@
 // friend's answer. It draws the rules' phone state after every event.
 #pragma once
 
-#include "game/LuckyGame.h"
+#include "game/PhoneBook.h"
 #include "windows/SecondaryWindow.h"
 
 #include <array>
+#include <cstddef>
 
 class QGroupBox;
 class QLabel;
@@ -17,20 +18,25 @@ class LedDisplay;
 class PhoneWindow : public SecondaryWindow {
     Q_OBJECT
 public:
-    explicit PhoneWindow(LuckyGame& game, QWidget* parent = nullptr);
+    // The keypad's keys in order: "1" … "9", then "Ok", "0" and "Clear".
+    static constexpr std::size_t kCallKey = 9;
+    static constexpr std::size_t kZeroKey = 10;
+    static constexpr std::size_t kClearKey = 11;
+
+    explicit PhoneWindow(PhoneBook& phoneBook, QWidget* parent = nullptr);
 
     void refresh() override;
     // Every close saves the catalogue first.
     void done(int result) override;
 
-    QGroupBox* GroupBox1;
-    std::array<QLabel*, kPhoneEntries> NameLabels{};   // Label1, Label3, …, Label11, Label14
-    std::array<QLabel*, kPhoneEntries> NumberLabels{}; // Label2, Label4, …, Label12, Label15
-    LedDisplay* Edit1;
-    std::array<QPushButton*, 12> Buttons{};            // Button1 … Button12
-    QLabel* Label13;
-    QPushButton* Button13;                             // "Labot &katalogu"
-    QPushButton* Button14;                             // "I&ziet"
+    QGroupBox* catalogueBox;                      // "Tālruņa  katalogs"
+    std::array<QLabel*, kPhoneEntries> names{};   // entry 1 … 7
+    std::array<QLabel*, kPhoneEntries> numbers{}; // entry 1 … 7
+    LedDisplay* dialled;
+    std::array<QPushButton*, 12> keypad{};
+    QLabel* friendAnswer;
+    QPushButton* editPhoneBookButton;             // "Labot &katalogu"
+    QPushButton* exitButton;                      // "I&ziet"
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -38,7 +44,7 @@ protected:
 private:
     void handle(void (PhoneBook::*event)());
 
-    LuckyGame& game_;
+    PhoneBook& phoneBook_;
 };
 
 } // namespace velmora

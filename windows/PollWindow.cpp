@@ -9,12 +9,12 @@
 
 namespace velmora {
 
-PollWindow::PollWindow(LuckyGame& game, QWidget* parent)
+PollWindow::PollWindow(const GameCourse& course, QWidget* parent)
     : SecondaryWindow(parent, QStringLiteral("Publikas domas dalās sekojoši..."), QSize(485, 297), QStringLiteral("Software\\Korvel 6\\Zale"), true),
-      game_(game)
+      course_(course)
 {
     setFont(pixelFont("Times New Roman", 29, true));
-    const QString letters[4] = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")};
+    const QString captions[4] = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D")};
     for (std::size_t k = 0; k < 4; ++k) {
         const int left = 32 + 96 * static_cast<int>(k);
         auto* bar = new CylinderBar(this);
@@ -23,27 +23,28 @@ PollWindow::PollWindow(LuckyGame& game, QWidget* parent)
         bar->setPosition(0);
         bar->setForeColor(Qt::white);
         bar->setBackColor(palette().color(QPalette::Button));
-        bar->setAccessibleName(QStringLiteral("Atbilde ") + letters[k]);
-        ProgressCyls[k] = bar;
+        bar->setAccessibleName(QStringLiteral("Atbilde ") + captions[k]);
+        bars[k] = bar;
 
-        auto* label = new QLabel(letters[k], this);
-        label->setTextFormat(Qt::PlainText);
-        label->move(left + 32, 248);
-        label->adjustSize();
-        Labels[k] = label;
+        auto* letter = new QLabel(captions[k], this);
+        letter->setTextFormat(Qt::PlainText);
+        letter->move(left + 32, 248);
+        letter->adjustSize();
+        letters[k] = letter;
     }
 
-    Button1 = new QPushButton(QStringLiteral("&Ok"), this);
-    Button1->setGeometry(424, 32, 35, 233);
-    Button1->setFont(pixelFont("Times New Roman", 13, false));
-    Button1->setDefault(true);
-    connect(Button1, &QPushButton::clicked, this, &QWidget::close);
+    closeButton = new QPushButton(QStringLiteral("&Ok"), this);
+    closeButton->setGeometry(424, 32, 35, 233);
+    closeButton->setFont(pixelFont("Times New Roman", 13, false));
+    closeButton->setDefault(true);
+    connect(closeButton, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void PollWindow::refresh()
 {
+    const std::array<int, 4>& vote = course_.pollBars();
     for (std::size_t k = 0; k < 4; ++k)
-        ProgressCyls[k]->setPosition(game_.PollBars[k]);
+        bars[k]->setPosition(vote[k]);
 }
 
 void PollWindow::showEvent(QShowEvent* event)

@@ -1,7 +1,7 @@
 // The audience poll window: the four bars of the audience's vote, shown beside the game without blocking it.
 #pragma once
 
-#include "game/LuckyGame.h"
+#include "game/GameCourse.h"
 #include "windows/SecondaryWindow.h"
 
 #include <array>
@@ -15,20 +15,20 @@ class CylinderBar;
 class PollWindow : public SecondaryWindow {
     Q_OBJECT
 public:
-    explicit PollWindow(LuckyGame& game, QWidget* parent = nullptr);
+    explicit PollWindow(const GameCourse& course, QWidget* parent = nullptr);
 
     // Sets the bars from the vote the rules made last.
     void refresh() override;
 
-    std::array<CylinderBar*, 4> ProgressCyls{}; // ProgressCyl1 … ProgressCyl4
-    std::array<QLabel*, 4> Labels{};             // "A" … "D"
-    QPushButton* Button1;
+    std::array<CylinderBar*, 4> bars{}; // answers A … D
+    std::array<QLabel*, 4> letters{};   // "A" … "D" under the bars
+    QPushButton* closeButton;           // "&Ok"
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    LuckyGame& game_;
+    const GameCourse& course_;
 };
 
 } // namespace velmora

@@ -15,7 +15,7 @@ namespace velmora {
 
 namespace {
 
-const char* const kCaptions[kLevelCount] = {
+const char* const kLevelCaptions[kLevelCount] = {
     "Jautājumu skaits       100:", "Jautājumu skaits       200:", "Jautājumu skaits       300:",
     "Jautājumu skaits       500:", "Jautājumu skaits      1000:", "Jautājumu skaits      2000:",
     "Jautājumu skaits      4000:", "Jautājumu skaits      8000:", "Jautājumu skaits     16000:",
@@ -27,7 +27,7 @@ constexpr QSize kSkySize(264, 415);
 
 // A dark blue night sky with stars, the same at every start: a fixed sequence places them. Drawn at `dpr`
 // device pixels to a pixel, so that it stays sharp on a scaled screen.
-QPixmap NightSky(qreal dpr)
+QPixmap drawNightSky(qreal dpr)
 {
     QImage sky(qRound(kSkySize.width() * dpr), qRound(kSkySize.height() * dpr), QImage::Format_RGB32);
     sky.setDevicePixelRatio(dpr);
@@ -80,7 +80,7 @@ protected:
     }
 };
 
-QLabel* MakeLabel(QWidget* parent, QPoint place, const QFont& font, Color colour, const QColor& background)
+QLabel* makeLabel(QWidget* parent, QPoint place, const QFont& font, Color colour, const QColor& background)
 {
     auto* label = new RightToLeftLabel(parent);
     label->setTextFormat(Qt::PlainText);
@@ -97,9 +97,9 @@ QLabel* MakeLabel(QWidget* parent, QPoint place, const QFont& font, Color colour
 
 } // namespace
 
-QuestionCountWindow::QuestionCountWindow(const LuckyGame& game, QWidget* parent)
+QuestionCountWindow::QuestionCountWindow(const MainWindowView& view, QWidget* parent)
     : SecondaryWindow(parent, QStringLiteral("Jautājumu sk. jautājumu failos"), QSize(262, 412), QString(), false),
-      game_(game)
+      view_(view)
 {
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setLayoutDirection(Qt::RightToLeft);
@@ -109,10 +109,10 @@ QuestionCountWindow::QuestionCountWindow(const LuckyGame& game, QWidget* parent)
     setPalette(grey);
     move(245, 128);
 
-    Image1 = new QLabel(this);
-    Image1->setPixmap(NightSky(devicePixelRatioF()));
-    Image1->setGeometry(QRect(QPoint(0, 0), kSkySize));
-    Image1->setAccessibleName(QStringLiteral("Zvaigžņotas nakts debesis"));
+    nightSky = new QLabel(this);
+    nightSky->setPixmap(drawNightSky(devicePixelRatioF()));
+    nightSky->setGeometry(QRect(QPoint(0, 0), kSkySize));
+    nightSky->setAccessibleName(QStringLiteral("Zvaigžņotas nakts debesis"));
 
     const QColor menuText = QApplication::palette("QMenu").color(QPalette::WindowText);
     QFont captionFont = pixelFont("MS Sans Serif", 13, true);
@@ -121,31 +121,31 @@ QuestionCountWindow::QuestionCountWindow(const LuckyGame& game, QWidget* parent)
     for (int n = 0; n < kLevelCount; ++n) {
         const std::size_t i = static_cast<std::size_t>(n);
         const int top = 8 + 24 * n;
-        Captions[i] = MakeLabel(this, {24, top}, captionFont, clSilver, menuText);
-        Captions[i]->setText(QString::fromUtf8(kCaptions[i]));
-        Captions[i]->adjustSize();
-        Counts[i] = MakeLabel(this, {230, top}, countFont, clRed, menuText);
+        levelCaptions[i] = makeLabel(this, {24, top}, captionFont, clSilver, menuText);
+        levelCaptions[i]->setText(QString::fromUtf8(kLevelCaptions[i]));
+        levelCaptions[i]->adjustSize();
+        counts[i] = makeLabel(this, {230, top}, countFont, clRed, menuText);
     }
 
-    Button1 = new QPushButton(QStringLiteral("&Aizvērt"), this);
-    Button1->setGeometry(16, 384, 75, 25);
-    Button1->setFont(pixelFont("MS Sans Serif", 11, true));
-    QPalette navy = Button1->palette();
+    closeButton = new QPushButton(QStringLiteral("&Aizvērt"), this);
+    closeButton->setGeometry(16, 384, 75, 25);
+    closeButton->setFont(pixelFont("MS Sans Serif", 11, true));
+    QPalette navy = closeButton->palette();
     navy.setColor(QPalette::ButtonText, toQColor(clNavy));
-    Button1->setPalette(navy);
-    Button1->setDefault(true);
-    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+    closeButton->setPalette(navy);
+    closeButton->setDefault(true);
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
 
     refresh();
 }
 
 void QuestionCountWindow::refresh()
 {
-    for (std::size_t i = 0; i < Counts.size(); ++i) {
-        const QString count = QString::number(game_.Main.QuestionCounts[i]);
-        Counts[i]->setText(count);
-        Counts[i]->adjustSize();
-        Counts[i]->setAccessibleName(Captions[i]->text().simplified() + QLatin1Char(' ') + count);
+    for (std::size_t i = 0; i < counts.size(); ++i) {
+        const QString count = QString::number(view_.questionCounts[i]);
+        counts[i]->setText(count);
+        counts[i]->adjustSize();
+        counts[i]->setAccessibleName(levelCaptions[i]->text().simplified() + QLatin1Char(' ') + count);
     }
 }
 

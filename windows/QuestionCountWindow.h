@@ -2,7 +2,8 @@
 // pop-up over a night sky, closed only by its button.
 #pragma once
 
-#include "game/LuckyGame.h"
+#include "game/QuestionBank.h"
+#include "view/MainWindowView.h"
 #include "windows/SecondaryWindow.h"
 
 #include <array>
@@ -15,22 +16,22 @@ namespace velmora {
 class QuestionCountWindow : public SecondaryWindow {
     Q_OBJECT
 public:
-    explicit QuestionCountWindow(const LuckyGame& game, QWidget* parent = nullptr);
+    explicit QuestionCountWindow(const MainWindowView& view, QWidget* parent = nullptr);
 
     void refresh() override;
     // Esc and the desktop's close leave the window open; only "&Aizvērt" closes it.
     void reject() override {}
 
-    QLabel* Image1;
-    std::array<QLabel*, kLevelCount> Captions{}; // Label1 … Label15
-    std::array<QLabel*, kLevelCount> Counts{};   // Label16 … Label30
-    QPushButton* Button1;                        // "&Aizvērt"
+    QLabel* nightSky;
+    std::array<QLabel*, kLevelCount> levelCaptions{}; // "Jautājumu skaits … 100:" and on up the ladder
+    std::array<QLabel*, kLevelCount> counts{};        // the questions in each level's file
+    QPushButton* closeButton;                         // "&Aizvērt"
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    const LuckyGame& game_;
+    const MainWindowView& view_;
 };
 
 } // namespace velmora

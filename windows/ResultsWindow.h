@@ -2,7 +2,8 @@
 // game without blocking it.
 #pragma once
 
-#include "game/LuckyGame.h"
+#include "game/HelpLinks.h"
+#include "game/Results.h"
 #include "windows/SecondaryWindow.h"
 
 #include <functional>
@@ -20,22 +21,28 @@ class ResultsWindow : public SecondaryWindow {
     Q_OBJECT
 public:
     // `countdownResumed` redraws the main window once "&Iziet" has let the countdown go on.
-    ResultsWindow(LuckyGame& game, std::function<void()> countdownResumed, QWidget* parent = nullptr);
+    ResultsWindow(Results& results, HelpLinks& links, int pixelsPerInch, std::function<void()> countdownResumed,
+                  QWidget* parent = nullptr);
 
     void refresh() override;
 
-    QGroupBox* GroupBox1;
-    QPlainTextEdit* Memo1;
-    QPushButton* Button2; // "&Iziet"
-    QPushButton* Button1; // "&Dzēst"
-    QPushButton* BitBtn1; // "&Palīdzība"
-    QStatusBar* StatusBar1;
-    QLabel* StatusPanel1;
-    QLabel* StatusPanel2;
-    QTimer* Timer2;
+    QGroupBox* tableFrame;
+    QPlainTextEdit* table;
+    QPushButton* leaveButton; // "&Iziet"
+    QPushButton* clearButton; // "&Dzēst"
+    QPushButton* helpButton;  // "&Palīdzība"
+    QStatusBar* statusBar;
+    QLabel* placeCount; // the status bar's first panel
+    QLabel* status;     // the status bar's second panel
+    QTimer* refreshTimer;
 
 private:
-    LuckyGame& game_;
+    // Runs one of the rules' handlers, then draws the window from the state it left.
+    void handle(const std::function<void()>& handler);
+
+    Results& results_;
+    HelpLinks& links_;
+    const int pixelsPerInch_;
     std::function<void()> countdownResumed_;
 };
 
