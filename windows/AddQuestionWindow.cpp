@@ -1,9 +1,10 @@
 // The add-question window.
 #include "windows/AddQuestionWindow.h"
 
-#include "platform/WindowFrame.h"
+#include "game/Help.h"
 #include "platform/FontDialog.h"
 #include "platform/Look.h"
+#include "platform/WindowFrame.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -23,7 +24,7 @@ const QColor kWindowColour(Qt::white);
 const QColor kUnavailableColour(200, 200, 200);
 
 struct AnswerPlace {
-    QRect edit;
+    QRect field;
     QPoint mark;
 };
 
@@ -34,7 +35,7 @@ constexpr AnswerPlace kAnswerPlaces[4] = {
     {{264, 74, 177, 23}, {456, 72}},
 };
 
-QPushButton* MakeButton(const QString& caption, QWidget* parent, QRect place, const QString& hint = {})
+QPushButton* makeButton(const QString& caption, QWidget* parent, QRect place, const QString& hint = {})
 {
     auto* button = new QPushButton(caption, parent);
     button->setGeometry(place);
@@ -44,7 +45,7 @@ QPushButton* MakeButton(const QString& caption, QWidget* parent, QRect place, co
 }
 
 // The background a control is drawn on, in every state Qt may draw it in.
-void SetBackground(QWidget* widget, const QColor& colour)
+void setBackground(QWidget* widget, const QColor& colour)
 {
     QPalette palette = widget->palette();
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
@@ -56,9 +57,9 @@ void SetBackground(QWidget* widget, const QColor& colour)
 
 } // namespace
 
-AddQuestionWindow::AddQuestionWindow(LuckyGame& game, QWidget* parent)
+AddQuestionWindow::AddQuestionWindow(QuestionEditor& editor, HelpLinks& links, QWidget* parent)
     : SecondaryWindow(parent, QStringLiteral("Šeit Jums tiek dota iespēja pievienot spēlei savus jautājumus"), QSize(523, 392), QStringLiteral("Software\\Korvel 6\\Add"), true),
-      game_(game)
+      editor_(editor), links_(links)
 {
     setWindowFlag(Qt::WindowMinimizeButtonHint);
     setFont(pixelFont("MS Sans Serif", 11, false));
@@ -67,117 +68,116 @@ AddQuestionWindow::AddQuestionWindow(LuckyGame& game, QWidget* parent)
     silver.setColor(QPalette::Window, toQColor(clSilver));
     setPalette(silver);
 
-    GroupBox1 = new QGroupBox(QStringLiteral("Jautājums"), this);
-    GroupBox1->setGeometry(10, 16, 505, 65);
-    GroupBox1->setFont(pixelFont("MS Sans Serif", 13, true));
-    Edits[0] = new QLineEdit(GroupBox1);
-    Edits[0]->setGeometry(16, 25, 465, 24);
-    Edits[0]->setToolTip(QStringLiteral("Šeit ievadiet jautājumu"));
-    Edits[0]->setAccessibleName(QStringLiteral("Jautājums"));
+    questionGroup = new QGroupBox(QStringLiteral("Jautājums"), this);
+    questionGroup->setGeometry(10, 16, 505, 65);
+    questionGroup->setFont(pixelFont("MS Sans Serif", 13, true));
+    fields[0] = new QLineEdit(questionGroup);
+    fields[0]->setGeometry(16, 25, 465, 24);
+    fields[0]->setToolTip(QStringLiteral("Šeit ievadiet jautājumu"));
+    fields[0]->setAccessibleName(QStringLiteral("Jautājums"));
 
-    GroupBox2 = new QGroupBox(QStringLiteral("    Atbildes"), this);
-    GroupBox2->setGeometry(10, 96, 505, 113);
-    FontData frame = FontData::make("Times New Roman", 10, true, clBlack, kBalticCharset);
-    frame.setHeight(-13);
-    GroupBox2->setFont(toQFont(frame));
+    answerGroup = new QGroupBox(QStringLiteral("    Atbildes"), this);
+    answerGroup->setGeometry(10, 96, 505, 113);
+    FontData groupFont = FontData::make("Times New Roman", 10, true, clBlack, kBalticCharset);
+    groupFont.setHeight(-13);
+    answerGroup->setFont(toQFont(groupFont));
     for (std::size_t k = 0; k < 4; ++k) {
         const QString letter(QLatin1Char('A' + static_cast<char>(k)));
-        QLineEdit* edit = new QLineEdit(GroupBox2);
-        edit->setGeometry(kAnswerPlaces[k].edit);
-        edit->setToolTip(QStringLiteral("Vieta vienai no atbildēm"));
-        edit->setAccessibleName(QStringLiteral("Atbilde ") + letter);
-        Edits[k + 1] = edit;
+        auto* field = new QLineEdit(answerGroup);
+        field->setGeometry(kAnswerPlaces[k].field);
+        field->setToolTip(QStringLiteral("Vieta vienai no atbildēm"));
+        field->setAccessibleName(QStringLiteral("Atbilde ") + letter);
+        fields[k + 1] = field;
 
-        auto* mark = new QRadioButton(GroupBox2);
+        auto* mark = new QRadioButton(answerGroup);
         mark->move(kAnswerPlaces[k].mark);
         mark->resize(mark->sizeHint());
         mark->setToolTip(QStringLiteral("Uzklikšķiniet pareizajai atbildei"));
         mark->setAccessibleName(QStringLiteral("Pareizā atbilde ir ") + letter);
-        RadioButtons[k] = mark;
+        rightAnswerMarks[k] = mark;
         connect(mark, &QRadioButton::toggled, this, [this, k](bool on) {
             if (on)
-                handle([k](QuestionEditor& form) { form.RadioButtonClick(static_cast<int>(k) + 1); });
+                handle([this, k] { editor_.markRight(static_cast<int>(k) + 1); });
         });
     }
-    for (std::size_t k = 0; k < Edits.size(); ++k)
-        connect(Edits[k], &QLineEdit::textEdited, this, [this, k](const QString& text) {
-            handle([k, &text](QuestionEditor& form) { form.EditChange(static_cast<int>(k) + 1, text.toStdString()); });
+    for (std::size_t k = 0; k < fields.size(); ++k)
+        connect(fields[k], &QLineEdit::textEdited, this, [this, k](const QString& text) {
+            handle([this, k, &text] { editor_.type(static_cast<int>(k) + 1, text.toStdString()); });
         });
 
-    Panel1 = new QFrame(this);
-    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Panel1->setGeometry(16, 216, 497, 113);
-    Button2 = MakeButton(QStringLiteral("&Saglabāt"), Panel1, {90, 40, 321, 25}, QStringLiteral("Saglabā Jūsu ievadīto jautājumu"));
+    savePanel = new QFrame(this);
+    savePanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    savePanel->setGeometry(16, 216, 497, 113);
+    saveButton = makeButton(QStringLiteral("&Saglabāt"), savePanel, {90, 40, 321, 25}, QStringLiteral("Saglabā Jūsu ievadīto jautājumu"));
 
-    FilterComboBox1 = new QComboBox(this);
-    FilterComboBox1->setGeometry(146, 224, 233, 21);
-    FilterComboBox1->setAccessibleName(QStringLiteral("Jautājumu fails"));
+    levelList = new QComboBox(this);
+    levelList->setGeometry(146, 224, 233, 21);
+    levelList->setAccessibleName(QStringLiteral("Jautājumu fails"));
     for (const std::string& caption : kTargetFileCaptions)
-        FilterComboBox1->addItem(qs(caption));
-    FilterComboBox1->setMaxVisibleItems(kLevelCount);
+        levelList->addItem(qs(caption));
+    levelList->setMaxVisibleItems(kLevelCount);
 
-    Button1 = MakeButton(QStringLiteral("&Jauns"), this, {122, 288, 289, 25});
-    Button1->setDefault(true);
-    Button4 = MakeButton(QStringLiteral("Mainīt &Fontu"), this, {48, 344, 89, 25});
-    Button3 = MakeButton(QStringLiteral("&Aizvērt"), this, {176, 344, 187, 25}, QStringLiteral("Aizvērt programmu"));
-    BitBtn1 = MakeButton(QStringLiteral("&Palīdzība"), this, {400, 344, 97, 25});
-    BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    newButton = makeButton(QStringLiteral("&Jauns"), this, {122, 288, 289, 25});
+    newButton->setDefault(true);
+    fontButton = makeButton(QStringLiteral("Mainīt &Fontu"), this, {48, 344, 89, 25});
+    closeButton = makeButton(QStringLiteral("&Aizvērt"), this, {176, 344, 187, 25}, QStringLiteral("Aizvērt programmu"));
+    helpButton = makeButton(QStringLiteral("&Palīdzība"), this, {400, 344, 97, 25});
+    helpButton->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
 
-    FontDialog1 = new FontDialog(this);
+    fontDialog = new FontDialog(this);
 
-    connect(FilterComboBox1, &QComboBox::activated, this,
-            [this](int index) { handle([index](QuestionEditor& form) { form.FilterComboBox1Change(index); }); });
-    connect(Button1, &QPushButton::clicked, this, [this] {
-        handle([](QuestionEditor& form) { form.Button1Click(); });
-        Edits[0]->setFocus();
+    connect(levelList, &QComboBox::activated, this, [this](int index) { handle([this, index] { editor_.chooseLevel(index); }); });
+    connect(newButton, &QPushButton::clicked, this, [this] {
+        handle([this] { editor_.startNew(); });
+        fields[0]->setFocus();
     });
-    connect(Button2, &QPushButton::clicked, this, [this] { handle([](QuestionEditor& form) { form.Button2Click(); }); });
-    connect(Button3, &QPushButton::clicked, this, [this] { handle([](QuestionEditor& form) { form.Button3Click(); }); });
-    connect(Button4, &QPushButton::clicked, this, &AddQuestionWindow::Button4Click);
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { handle([](QuestionEditor& form) { form.BitBtn1Click(); }); });
-    setHelp([this] { handle([](QuestionEditor& form) { form.BitBtn1Click(); }); });
+    connect(saveButton, &QPushButton::clicked, this, [this] { handle([this] { editor_.save(); }); });
+    connect(closeButton, &QPushButton::clicked, this, [this] { handle([this] { editor_.closeGame(); }); });
+    connect(fontButton, &QPushButton::clicked, this, &AddQuestionWindow::askForFont);
+    connect(helpButton, &QPushButton::clicked, this, [this] { links_.openHelp(kHelpAddQuestion); });
+    setHelp([this] { links_.openHelp(kHelpAddQuestion); });
 
     centreOnScreen(*this);
     refresh();
 }
 
-void AddQuestionWindow::handle(const std::function<void(QuestionEditor&)>& event)
+void AddQuestionWindow::handle(const std::function<void()>& handler)
 {
-    event(game_.FormAdd);
+    handler();
     refresh();
 }
 
-// Whatever the player answers, the edits get the font the dialog holds.
-void AddQuestionWindow::Button4Click()
+// Whatever the player answers, the fields get the font the dialog holds.
+void AddQuestionWindow::askForFont()
 {
-    const FontData held = game_.FormAdd.FontDialog1;
-    FontDialog1->setCurrent(held);
+    const FontData held = editor_.view().fontDialog;
+    fontDialog->setCurrent(held);
     std::optional<FontData> chosen;
-    if (FontDialog1->exec() == QDialog::Accepted)
-        chosen = FontDialog1->current(held, game_.PixelsPerInch);
-    handle([&chosen](QuestionEditor& form) { form.Button4Click(chosen); });
+    if (fontDialog->exec() == QDialog::Accepted)
+        chosen = fontDialog->current(held, editor_.pixelsPerInch());
+    handle([this, &chosen] { editor_.chooseFont(chosen); });
 }
 
 void AddQuestionWindow::refresh()
 {
-    const QuestionEditor& form = game_.FormAdd;
-    const QFont editFont = toQFont(form.EditFont);
-    for (std::size_t k = 0; k < Edits.size(); ++k) {
-        QLineEdit* edit = Edits[k];
-        const QString text = qs(form.Edits[k]);
-        if (edit->text() != text)
-            edit->setText(text);
-        edit->setFont(editFont);
-        edit->setEnabled(form.EditsAvailable[k]);
-        SetBackground(edit, form.EditsAvailable[k] ? kWindowColour : kUnavailableColour);
-        QPalette palette = edit->palette();
-        palette.setColor(QPalette::Active, QPalette::Text, toQColor(form.EditFont.color));
-        palette.setColor(QPalette::Inactive, QPalette::Text, toQColor(form.EditFont.color));
-        edit->setPalette(palette);
+    const QuestionEditorView& view = editor_.view();
+    const QFont fieldFont = toQFont(view.fieldFont);
+    for (std::size_t k = 0; k < fields.size(); ++k) {
+        QLineEdit* field = fields[k];
+        const QString text = qs(view.fields[k]);
+        if (field->text() != text)
+            field->setText(text);
+        field->setFont(fieldFont);
+        field->setEnabled(view.fieldsOpen[k]);
+        setBackground(field, view.fieldsOpen[k] ? kWindowColour : kUnavailableColour);
+        QPalette palette = field->palette();
+        palette.setColor(QPalette::Active, QPalette::Text, toQColor(view.fieldFont.color));
+        palette.setColor(QPalette::Inactive, QPalette::Text, toQColor(view.fieldFont.color));
+        field->setPalette(palette);
     }
-    for (std::size_t k = 0; k < RadioButtons.size(); ++k) {
-        QRadioButton* mark = RadioButtons[k];
-        const bool checked = form.Checked == static_cast<int>(k) + 1;
+    for (std::size_t k = 0; k < rightAnswerMarks.size(); ++k) {
+        QRadioButton* mark = rightAnswerMarks[k];
+        const bool checked = view.rightAnswer == static_cast<int>(k) + 1;
         if (mark->isChecked() != checked) {
             // Qt refuses to clear the one selected button of a group; the rules clear them all at once.
             const QSignalBlocker quiet(mark);
@@ -185,13 +185,13 @@ void AddQuestionWindow::refresh()
             mark->setChecked(checked);
             mark->setAutoExclusive(true);
         }
-        mark->setVisible(form.RadioButtonsVisible);
+        mark->setVisible(view.marksShown);
     }
-    FilterComboBox1->setEnabled(form.FilterComboBox1Enabled);
-    SetBackground(FilterComboBox1, form.FilterComboBox1Available ? kWindowColour : kUnavailableColour);
-    if (FilterComboBox1->currentIndex() != form.FilterComboBox1Index)
-        FilterComboBox1->setCurrentIndex(form.FilterComboBox1Index);
-    Button2->setEnabled(form.Button2Enabled);
+    levelList->setEnabled(view.levelListEnabled);
+    setBackground(levelList, view.levelListOpen ? kWindowColour : kUnavailableColour);
+    if (levelList->currentIndex() != view.level)
+        levelList->setCurrentIndex(view.level);
+    saveButton->setEnabled(view.saveEnabled);
 }
 
 void AddQuestionWindow::showEvent(QShowEvent* event)
