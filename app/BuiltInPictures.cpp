@@ -15,7 +15,7 @@ namespace {
 constexpr QSize kIconSize(60, 40);
 
 // A picture of `size` logical pixels drawn at `dpr` device pixels to each, filled with `ground`.
-QImage Canvas(QSize size, qreal dpr, QImage::Format format, const QColor& ground)
+QImage canvas(QSize size, qreal dpr, QImage::Format format, const QColor& ground)
 {
     QImage image(qRound(size.width() * dpr), qRound(size.height() * dpr), format);
     image.setDevicePixelRatio(dpr);
@@ -25,17 +25,17 @@ QImage Canvas(QSize size, qreal dpr, QImage::Format format, const QColor& ground
 
 // A bitmap keeps no transparency: the aid pictures are drawn with the colour of their lower-left pixel left
 // out, so the icons' corners are black.
-QImage Blank(QSize size, qreal dpr)
+QImage blank(QSize size, qreal dpr)
 {
-    return Canvas(size, dpr, QImage::Format_RGB32, Qt::black);
+    return canvas(size, dpr, QImage::Format_RGB32, Qt::black);
 }
 
 // An aid icon: `draw` paints its sign on the common ground, a dark blue oval with a golden rim like a studio
 // button.
 template <class Draw>
-QImage Icon(qreal dpr, Draw draw)
+QImage icon(qreal dpr, Draw draw)
 {
-    QImage image = Blank(kIconSize, dpr);
+    QImage image = blank(kIconSize, dpr);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     QRadialGradient glow(30, 16, 34);
@@ -48,7 +48,7 @@ QImage Icon(qreal dpr, Draw draw)
     return image;
 }
 
-QFont BoldSans(int pixels)
+QFont boldSans(int pixels)
 {
     QFont font(QStringLiteral("Arial"));
     font.setStyleHint(QFont::SansSerif);
@@ -61,7 +61,7 @@ QFont BoldSans(int pixels)
 
 QImage stageBackdrop(qreal dpr)
 {
-    QImage image = Blank(QSize(622, 340), dpr);
+    QImage image = blank(QSize(622, 340), dpr);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient sky(0, 0, 0, 340);
@@ -103,8 +103,8 @@ QImage stageBackdrop(qreal dpr)
 
 QImage fiftyFiftyIcon(qreal dpr)
 {
-    return Icon(dpr, [](QPainter& p) {
-        p.setFont(BoldSans(15));
+    return icon(dpr, [](QPainter& p) {
+        p.setFont(boldSans(15));
         p.setPen(QColor(255, 224, 120));
         p.drawText(QRect(0, 0, 60, 40), Qt::AlignCenter, QStringLiteral("50:50"));
     });
@@ -112,7 +112,7 @@ QImage fiftyFiftyIcon(qreal dpr)
 
 QImage phoneIcon(qreal dpr)
 {
-    return Icon(dpr, [](QPainter& p) {
+    return icon(dpr, [](QPainter& p) {
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(255, 224, 120));
         // A handset: two ear pieces joined by a curved grip.
@@ -134,7 +134,7 @@ QImage phoneIcon(qreal dpr)
 
 QImage audienceIcon(qreal dpr)
 {
-    return Icon(dpr, [](QPainter& p) {
+    return icon(dpr, [](QPainter& p) {
         p.setPen(Qt::NoPen);
         // Three rows of heads and shoulders, the front row brightest.
         const QColor rows[] = {QColor(170, 150, 90), QColor(210, 185, 100), QColor(255, 224, 120)};
@@ -154,7 +154,7 @@ QImage audienceIcon(qreal dpr)
 
 QImage moneyBag(qreal dpr)
 {
-    QImage image = Canvas(QSize(25, 25), dpr, QImage::Format_ARGB32_Premultiplied, Qt::transparent);
+    QImage image = canvas(QSize(25, 25), dpr, QImage::Format_ARGB32_Premultiplied, Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     QRadialGradient cloth(10, 14, 14);
@@ -171,7 +171,7 @@ QImage moneyBag(qreal dpr)
     p.drawEllipse(QRectF(8, 1, 9, 6));
     p.setPen(QPen(QColor(90, 60, 10), 1.5));
     p.drawLine(QPointF(9, 7.5), QPointF(16, 7.5));
-    p.setFont(BoldSans(11));
+    p.setFont(boldSans(11));
     p.setPen(QColor(80, 45, 0));
     p.drawText(QRect(0, 10, 25, 14), Qt::AlignCenter, QStringLiteral("€"));
     return image;
@@ -179,7 +179,7 @@ QImage moneyBag(qreal dpr)
 
 namespace {
 
-QImage Drawn(PictureId id, qreal dpr = 1)
+QImage drawn(PictureId id, qreal dpr = 1)
 {
     switch (id) {
     case PictureId::Backdrop: return stageBackdrop(dpr);
@@ -190,7 +190,7 @@ QImage Drawn(PictureId id, qreal dpr = 1)
     return audienceIcon(dpr);
 }
 
-QImage Decoded(const std::string& bytes)
+QImage decoded(const std::string& bytes)
 {
     return QImage::fromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()));
 }
@@ -199,17 +199,17 @@ QImage Decoded(const std::string& bytes)
 
 QImage shown(PictureId id, const std::string& bytes, qreal dpr)
 {
-    const QImage image = Decoded(bytes);
+    const QImage image = decoded(bytes);
     if (image.isNull())
-        return Drawn(id, dpr);
-    if (dpr != 1 && image.convertToFormat(QImage::Format_RGB32) == Drawn(id))
-        return Drawn(id, dpr);
+        return drawn(id, dpr);
+    if (dpr != 1 && image.convertToFormat(QImage::Format_RGB32) == drawn(id))
+        return drawn(id, dpr);
     return image;
 }
 
 std::optional<std::string> asBitmap(PictureId id, const std::string& bytes)
 {
-    const QImage image = bytes.empty() ? Drawn(id) : Decoded(bytes);
+    const QImage image = bytes.empty() ? drawn(id) : decoded(bytes);
     if (image.isNull())
         return std::nullopt;
     QByteArray bitmap;

@@ -48,7 +48,7 @@ namespace {
 constexpr int kBlocks = 10000;
 
 // Fifteen level files of kBlocks blocks each, made once per run.
-const fs::path& BankFolder()
+const fs::path& bankFolder()
 {
     static const fs::path folder = [] {
         const fs::path root = fs::temp_directory_path() / "velmora-bench";
@@ -66,12 +66,12 @@ const fs::path& BankFolder()
     return folder;
 }
 
-fs::path LevelFile(int level) { return BankFolder() / questionFilePath(level); }
+fs::path levelFile(int level) { return bankFolder() / questionFilePath(level); }
 
 void BM_RotateQuestionFile(benchmark::State& state)
 {
-    QuestionBank bank(BankFolder());
-    const auto fileSize = static_cast<double>(fs::file_size(LevelFile(6)));
+    QuestionBank bank(bankFolder());
+    const auto fileSize = static_cast<double>(fs::file_size(levelFile(6)));
     std::size_t worstPeak = 0;
     for (auto _ : state) {
         const std::size_t before = liveBytes;
@@ -86,7 +86,7 @@ BENCHMARK(BM_RotateQuestionFile)->Unit(benchmark::kMillisecond);
 
 void BM_PlainReadAndRewrite(benchmark::State& state)
 {
-    const fs::path path = LevelFile(7);
+    const fs::path path = levelFile(7);
     for (auto _ : state) {
         std::string bytes = *files::readBytes(path);
         files::writeBytesAtomically(path, bytes);
@@ -97,7 +97,7 @@ BENCHMARK(BM_PlainReadAndRewrite)->Unit(benchmark::kMillisecond);
 
 void BM_StartUpCount(benchmark::State& state)
 {
-    QuestionBank bank(BankFolder());
+    QuestionBank bank(bankFolder());
     for (auto _ : state)
         benchmark::DoNotOptimize(bank.checkAndCount());
 }
@@ -107,7 +107,7 @@ void BM_PlainReadOfFifteenFiles(benchmark::State& state)
 {
     for (auto _ : state)
         for (int level = 0; level < kLevelCount; ++level)
-            benchmark::DoNotOptimize(files::readBytes(LevelFile(level)));
+            benchmark::DoNotOptimize(files::readBytes(levelFile(level)));
 }
 BENCHMARK(BM_PlainReadOfFifteenFiles)->Unit(benchmark::kMillisecond);
 

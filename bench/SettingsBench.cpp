@@ -13,7 +13,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path SettingsFile()
+fs::path settingsFile()
 {
     static const fs::path path = [] {
         const fs::path folder = fs::temp_directory_path() / "velmora-bench-settings";
@@ -26,7 +26,7 @@ fs::path SettingsFile()
 void BM_CloseSavesKeyByKey(benchmark::State& state)
 {
     const MainWindowView look;
-    IniFile settings(SettingsFile());
+    IniFile settings(settingsFile());
     for (auto _ : state)
         writeAppearance(settings, look, true);
 }
@@ -35,7 +35,7 @@ BENCHMARK(BM_CloseSavesKeyByKey)->Unit(benchmark::kMillisecond);
 void BM_CloseSavesInOneBatch(benchmark::State& state)
 {
     const MainWindowView look;
-    IniFile settings(SettingsFile());
+    IniFile settings(settingsFile());
     for (auto _ : state)
         settings.batch([&](IniFile& batch) { writeAppearance(batch, look, true); });
 }

@@ -10,12 +10,12 @@ namespace velmora {
 namespace {
 
 // Whether the audience sees an answer: fifty-fifty hides it, and only the waiting green labels count.
-bool Shown(const AnswerLabel& answer) { return answer.visible && answer.color == clGreen; }
+bool seenByAudience(const AnswerLabel& answer) { return answer.visible && answer.color == clGreen; }
 
-int DrawAnswer(RandomGenerator& random) { return static_cast<int>(random.randomBelow(4)) + 1; }
+int drawAnswer(RandomGenerator& random) { return static_cast<int>(random.randomBelow(4)) + 1; }
 
 // w × 100 / total rounded to the nearest whole number, a half to the even neighbour.
-int RoundedShare(int weight, int total)
+int roundedShare(int weight, int total)
 {
     const std::int64_t numerator = static_cast<std::int64_t>(weight) * 100;
     std::int64_t share = numerator / total;
@@ -41,13 +41,13 @@ void fiftyFifty(AnswerLabels& answers, RandomGenerator& random)
     for (AnswerLabel& answer : answers)
         answer.transparent = false;
     const int right = rightAnswer(answers);
-    int first = DrawAnswer(random);
+    int first = drawAnswer(random);
     while (first == right)
-        first = DrawAnswer(random);
+        first = drawAnswer(random);
     answers[static_cast<std::size_t>(first - 1)].visible = false;
-    int second = DrawAnswer(random);
+    int second = drawAnswer(random);
     while (second == right || second == first)
-        second = DrawAnswer(random);
+        second = drawAnswer(random);
     answers[static_cast<std::size_t>(second - 1)].visible = false;
 }
 
@@ -69,7 +69,7 @@ std::array<int, 4> audiencePoll(const AnswerLabels& answers, RandomGenerator& ra
     }
     std::array<bool, 4> shown{};
     for (std::size_t k = 0; k < 4; ++k)
-        shown[k] = Shown(answers[k]);
+        shown[k] = seenByAudience(answers[k]);
     return barsFromWeights(weights, shown);
 }
 
@@ -81,7 +81,7 @@ std::array<int, 4> barsFromWeights(const std::array<int, 4>& weights, const std:
     std::array<int, 4> shares{};
     int sum = 0;
     for (std::size_t k = 0; k < 4; ++k) {
-        shares[k] = RoundedShare(weights[k], total);
+        shares[k] = roundedShare(weights[k], total);
         sum += shares[k];
     }
     // The same correction goes to every shown bar, so the shown bars need not add up to 100.
@@ -106,9 +106,9 @@ int phoneSuggestion(const AnswerLabels& answers, RandomGenerator& random)
     const std::uint32_t r = random.randomBelow(100);
     if (r <= 50 && right != 0)
         return right;
-    int k = DrawAnswer(random);
+    int k = drawAnswer(random);
     while (!candidate(k))
-        k = DrawAnswer(random);
+        k = drawAnswer(random);
     return k;
 }
 

@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool HoldsEveryQuestionFile(const fs::path& folder)
+bool holdsEveryQuestionFile(const fs::path& folder)
 {
     std::error_code ec;
     for (int level = 0; level < kLevelCount; ++level)
@@ -25,10 +25,10 @@ bool HoldsEveryQuestionFile(const fs::path& folder)
     return true;
 }
 
-std::string Shown(const fs::path& path) { return "\"" + files::utf8FromPath(path.lexically_normal()) + "\""; }
+std::string shown(const fs::path& path) { return "\"" + files::utf8FromPath(path.lexically_normal()) + "\""; }
 
 // Where the copy of a seed file goes; Game.ini is the folder's own under any case of its name.
-fs::path Target(const fs::path& folder, const fs::path& relative)
+fs::path placeIn(const fs::path& folder, const fs::path& relative)
 {
     return relative == "Game.ini" ? IniFile::game(folder).path() : folder / relative;
 }
@@ -46,14 +46,14 @@ GameFolderChoice chooseGameFolder(const fs::path& current, const fs::path& home,
 SeedOutcome seedGameFolder(const fs::path& folder, const fs::path& seed)
 {
     const auto outcome = [&folder](std::string error) {
-        return SeedOutcome{std::move(error), HoldsEveryQuestionFile(folder)};
+        return SeedOutcome{std::move(error), holdsEveryQuestionFile(folder)};
     };
-    const std::string untouched = "\r\rSpēles mapē " + Shown(folder) + " nekas nav mainīts.";
+    const std::string untouched = "\r\rSpēles mapē " + shown(folder) + " nekas nav mainīts.";
     std::error_code ec;
     if (!fs::is_directory(seed / "Quests", ec)) {
-        if (HoldsEveryQuestionFile(folder))
+        if (holdsEveryQuestionFile(folder))
             return {};
-        return outcome("Nevar atrast spēles datus, no kuriem sagatavot spēles mapi: mapē " + Shown(seed) +
+        return outcome("Nevar atrast spēles datus, no kuriem sagatavot spēles mapi: mapē " + shown(seed) +
                        " nav jautājumu mapes Quests." + untouched +
                        " Pārinstalējiet spēli vai palaidiet to mapē, kurā ir mape Quests.");
     }
@@ -69,12 +69,12 @@ SeedOutcome seedGameFolder(const fs::path& folder, const fs::path& seed)
             if (!it->is_directory(ec))
                 names.push_back(it->path().lexically_relative(seed));
         if (ec)
-            return outcome("Nevar nolasīt spēles datu mapi " + Shown(seed / part) + "." + untouched);
+            return outcome("Nevar nolasīt spēles datu mapi " + shown(seed / part) + "." + untouched);
     }
 
     std::vector<std::pair<fs::path, std::string>> copies;
     for (const fs::path& name : names) {
-        const fs::path target = Target(folder, name);
+        const fs::path target = placeIn(folder, name);
         if (fs::exists(fs::symlink_status(target, ec)))
             continue;
         std::optional<std::string> bytes;
@@ -83,7 +83,7 @@ SeedOutcome seedGameFolder(const fs::path& folder, const fs::path& seed)
         } catch (const files::FileError&) {
         }
         if (!bytes)
-            return outcome("Nevar nolasīt spēles datu failu " + Shown(seed / name) + "." + untouched);
+            return outcome("Nevar nolasīt spēles datu failu " + shown(seed / name) + "." + untouched);
         copies.emplace_back(target, std::move(*bytes));
     }
 
@@ -93,8 +93,8 @@ SeedOutcome seedGameFolder(const fs::path& folder, const fs::path& seed)
             fs::create_directories(target.parent_path(), ec);
             files::writeBytesAtomically(target, bytes);
         } catch (const files::FileError&) {
-            return outcome("Spēles mapē " + Shown(folder) + " nevar ierakstīt failu " +
-                           Shown(target.lexically_relative(folder)) +
+            return outcome("Spēles mapē " + shown(folder) + " nevar ierakstīt failu " +
+                           shown(target.lexically_relative(folder)) +
                            ".\r\rNeviens fails, kas tur jau bija, nav mainīts vai dzēsts.");
         }
     }

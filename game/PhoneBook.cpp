@@ -21,7 +21,7 @@ const std::string kWordings[kPhoneEntries] = {
     " nešaubīgi, iesaka\r atbildi -  ",
 };
 
-std::string Key(char kind, int entry) { return kind + std::to_string(entry); }
+std::string key(char kind, int entry) { return kind + std::to_string(entry); }
 
 } // namespace
 
@@ -40,8 +40,8 @@ void readCatalogue(const IniFile& settings, PhoneCatalogue& catalogue)
 {
     for (int entry = 1; entry <= kPhoneEntries; ++entry) {
         PhoneEntry& e = catalogue[static_cast<std::size_t>(entry - 1)];
-        e.name = settings.readString("Phone", Key('V', entry), e.name);
-        e.number = settings.readString("Phone", Key('N', entry), e.number);
+        e.name = settings.readString("Phone", key('V', entry), e.name);
+        e.number = settings.readString("Phone", key('N', entry), e.number);
     }
 }
 
@@ -49,8 +49,8 @@ void writeCatalogue(IniFile& settings, const PhoneCatalogue& catalogue)
 {
     for (int entry = 1; entry <= kPhoneEntries; ++entry) {
         const PhoneEntry& e = catalogue[static_cast<std::size_t>(entry - 1)];
-        settings.writeString("Phone", Key('V', entry), e.name);
-        settings.writeString("Phone", Key('N', entry), e.number);
+        settings.writeString("Phone", key('V', entry), e.name);
+        settings.writeString("Phone", key('N', entry), e.number);
     }
 }
 

@@ -20,7 +20,7 @@ constexpr std::array<PictureKey, 4> kKeys = {{
     {ClickablePicture::MoneyBag, 5, "Jūs jebkurā brīdī varat paņemt naudu"},
 }};
 
-const PictureKey& KeyOf(ClickablePicture picture)
+const PictureKey& keyOf(ClickablePicture picture)
 {
     return kKeys[static_cast<std::size_t>(picture)];
 }
@@ -29,7 +29,7 @@ const PictureKey& KeyOf(ClickablePicture picture)
 
 int functionKeyOf(ClickablePicture picture)
 {
-    return KeyOf(picture).functionKey;
+    return keyOf(picture).functionKey;
 }
 
 std::optional<ClickablePicture> pictureOfFunctionKey(int functionKey)
@@ -47,7 +47,7 @@ std::string keyName(ClickablePicture picture)
 
 std::string hintOf(ClickablePicture picture)
 {
-    return std::string(KeyOf(picture).hint) + " (" + keyName(picture) + ")";
+    return std::string(keyOf(picture).hint) + " (" + keyName(picture) + ")";
 }
 
 } // namespace velmora

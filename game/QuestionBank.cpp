@@ -17,12 +17,12 @@ namespace {
 
 constexpr char kEndOfFile = 26;
 
-std::string_view UpToEndOfFileMark(std::string_view bytes)
+std::string_view upToEndOfFileMark(std::string_view bytes)
 {
     return bytes.substr(0, bytes.find(kEndOfFile));
 }
 
-std::string ReadQuestionFile(const fs::path& path, int level)
+std::string readQuestionFile(const fs::path& path, int level)
 {
     try {
         if (auto bytes = files::readBytes(path))
@@ -43,7 +43,7 @@ struct LineCount {
 #if defined(__GNUC__) && defined(__x86_64__) && defined(__linux__)
 __attribute__((target_clones("avx2", "default")))
 #endif
-LineCount CountLineEnds(const char* b, std::size_t n)
+LineCount countLineEnds(const char* b, std::size_t n)
 {
     constexpr std::size_t kBlock = 224;
     const auto isEnd = [](const char* p) { return (p[0] == '\n') | ((p[0] == '\r') & (p[1] != '\n')); };
@@ -68,7 +68,7 @@ LineCount CountLineEnds(const char* b, std::size_t n)
 }
 
 // The start-up count reads a file in pieces that stay in the cache, so that each byte comes from memory once.
-std::size_t CountFileLines(const fs::path& path, int level)
+std::size_t countFileLines(const fs::path& path, int level)
 {
     std::error_code ec;
     std::ifstream in(path, std::ios::binary);
@@ -84,11 +84,11 @@ std::size_t CountFileLines(const fs::path& path, int level)
             throw QuestionFileError(level, messages::missingQuestionFile(level));
         std::string_view piece(buffer.data(), static_cast<std::size_t>(in.gcount()));
         buffer[piece.size()] = '\0';
-        LineCount count = CountLineEnds(piece.data(), piece.size());
+        LineCount count = countLineEnds(piece.data(), piece.size());
         const bool endOfFileMark = count.endOfFileMark;
         if (endOfFileMark) {
-            piece = UpToEndOfFileMark(piece);
-            count = CountLineEnds(piece.data(), piece.size());
+            piece = upToEndOfFileMark(piece);
+            count = countLineEnds(piece.data(), piece.size());
         }
         if (piece.empty())
             break;
@@ -102,7 +102,7 @@ std::size_t CountFileLines(const fs::path& path, int level)
 }
 
 // True when every line end is CR LF, checked without branches.
-bool HasOnlyCrLf(std::string_view bytes)
+bool hasOnlyCrLf(std::string_view bytes)
 {
     const std::size_t n = bytes.size();
     if (n == 0)
@@ -117,7 +117,7 @@ bool HasOnlyCrLf(std::string_view bytes)
 // Lines before any end-of-file mark after one rotation, as pieces to be written one after the other. Lines
 // written with CR LF throughout (as the game writes them), five or more, keep everything after their first
 // block as it stands; any other text goes through the line moves.
-std::vector<std::string_view> RotatedContent(std::string_view bytes)
+std::vector<std::string_view> rotatedContent(std::string_view bytes)
 {
     static constexpr std::string_view kCrLf = "\r\n";
     const auto joined = [](const std::vector<std::string_view>& lines, bool finalBreak, std::string_view before) {
@@ -136,7 +136,7 @@ std::vector<std::string_view> RotatedContent(std::string_view bytes)
         return pieces;
     };
 
-    if (HasOnlyCrLf(bytes)) {
+    if (hasOnlyCrLf(bytes)) {
         std::vector<std::string_view> block;
         std::size_t rest = 0;
         while (block.size() < 5 && rest < bytes.size()) {
@@ -161,10 +161,10 @@ std::vector<std::string_view> RotatedContent(std::string_view bytes)
 
 // The file after one rotation. Only what stands before an end-of-file mark is rotated, so the moved block stays
 // where it is counted and read; the mark and whatever follows it are kept as they are.
-std::vector<std::string_view> RotatedPieces(std::string_view bytes)
+std::vector<std::string_view> rotatedPieces(std::string_view bytes)
 {
-    const std::string_view content = UpToEndOfFileMark(bytes);
-    std::vector<std::string_view> pieces = RotatedContent(content);
+    const std::string_view content = upToEndOfFileMark(bytes);
+    std::vector<std::string_view> pieces = rotatedContent(content);
     if (content.size() < bytes.size())
         pieces.push_back(bytes.substr(content.size()));
     return pieces;
@@ -210,7 +210,7 @@ QuestionCountList QuestionBank::checkAndCount() const
 {
     QuestionCountList counts{};
     for (int level = 0; level < kLevelCount; ++level) {
-        const std::size_t lines = CountFileLines(folder_ / questionFilePath(level), level);
+        const std::size_t lines = countFileLines(folder_ / questionFilePath(level), level);
         counts[level] = static_cast<std::int32_t>((lines + 4) / 5);
     }
     return counts;
@@ -225,7 +225,7 @@ void QuestionBank::rotateQuestionFile(unsigned level)
     boundLevel_ = fileLevel;
 
     const std::string bytes = fileBytes(fileLevel);
-    const std::vector<std::string_view> pieces = RotatedPieces(bytes);
+    const std::vector<std::string_view> pieces = rotatedPieces(bytes);
     try {
         files::writePiecesAtomically(path, pieces);
         unsaved_.erase(fileLevel);
@@ -241,7 +241,7 @@ std::string QuestionBank::fileBytes(int level) const
 {
     if (const auto kept = unsaved_.find(level); kept != unsaved_.end())
         return kept->second;
-    return ReadQuestionFile(folder_ / questionFilePath(level), level);
+    return readQuestionFile(folder_ / questionFilePath(level), level);
 }
 
 QuestionBlock QuestionBank::readCurrentQuestion() const
@@ -250,7 +250,7 @@ QuestionBlock QuestionBank::readCurrentQuestion() const
     if (!boundLevel_)
         return block;
     const std::string bytes = fileBytes(*boundLevel_);
-    std::string_view rest = UpToEndOfFileMark(bytes);
+    std::string_view rest = upToEndOfFileMark(bytes);
     std::vector<std::string> lines;
     while (lines.size() < 5 && !rest.empty()) {
         const std::size_t end = std::min(rest.find_first_of("\r\n"), rest.size());
@@ -284,7 +284,7 @@ void QuestionBank::appendQuestionBlock(int level, const QuestionBlock& block)
         throw files::FileError(files::FileError::Failure::NotFound, path);
 
     const std::string_view old = *bytes;
-    const std::string_view held = UpToEndOfFileMark(old);
+    const std::string_view held = upToEndOfFileMark(old);
     std::string added;
     if (!held.empty() && held.back() != '\n' && held.back() != '\r')
         added += "\r\n";

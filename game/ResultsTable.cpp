@@ -7,7 +7,7 @@ namespace velmora {
 
 namespace {
 
-int RecordAt(IniFile& settings, std::int32_t sum, std::int32_t wonSum, const std::string& name,
+int recordAt(IniFile& settings, std::int32_t sum, std::int32_t wonSum, const std::string& name,
              const std::function<bool(std::int32_t stored)>& qualifies)
 {
     for (int place = 1; place <= kResultPlaces; ++place) {
@@ -25,12 +25,12 @@ int RecordAt(IniFile& settings, std::int32_t sum, std::int32_t wonSum, const std
 
 int recordTakenSum(IniFile& settings, std::int32_t sum, std::int32_t wonSum, const std::string& name)
 {
-    return RecordAt(settings, sum, wonSum, name, [sum](std::int32_t stored) { return stored <= sum; });
+    return recordAt(settings, sum, wonSum, name, [sum](std::int32_t stored) { return stored <= sum; });
 }
 
 int recordGuaranteedSum(IniFile& settings, std::int32_t sum, std::int32_t wonSum, const std::string& name)
 {
-    return RecordAt(settings, sum, wonSum, name, [sum](std::int32_t stored) { return stored < sum; });
+    return recordAt(settings, sum, wonSum, name, [sum](std::int32_t stored) { return stored < sum; });
 }
 
 void recordGameEnd(IniFile& settings, int level, std::int32_t wonSum, const std::string& name)

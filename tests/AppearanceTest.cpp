@@ -24,51 +24,62 @@ std::string Describe(const FontData& font)
     return out.str();
 }
 
+// The main window as the look reaches it: what it shows, and the countdown's switch kept beside it.
+struct Main {
+    MainWindowView view;
+    bool countdownRunning = false;
+};
+
+void Write(IniFile& settings, const Main& main) { writeAppearance(settings, main.view, main.countdownRunning); }
+void Read(const IniFile& settings, Main& main) { readAppearance(settings, main.view, main.countdownRunning, 96); }
+
 // Everything the look covers, one line per property, so a mismatch names the property.
-std::vector<std::string> Look(const MainWindowState& main)
+std::vector<std::string> Look(const Main& main)
 {
-    std::vector<std::string> look{"question " + Describe(main.QuestLabel.font)};
+    const MainWindowView& view = main.view;
+    std::vector<std::string> look{"question " + Describe(view.question.font)};
     for (int k = 1; k <= 4; ++k)
-        look.push_back("answer " + std::to_string(k) + " " + Describe(main.Answers[static_cast<std::size_t>(k - 1)].font));
-    look.push_back("Lab16 " + Describe(main.Lab16.font));
-    look.push_back("Lab16 shown " + std::to_string(main.Lab16.visible));
-    look.push_back("Timer1 running " + std::to_string(main.Timer1Running));
-    look.push_back("seconds shown " + std::to_string(main.SecondsLabel.visible));
-    look.push_back("title scrolling " + std::to_string(main.TitleScrolling));
-    look.push_back("clock shown " + std::to_string(main.ClockVisible));
+        look.push_back("answer " + std::to_string(k) + " " + Describe(view.answers[static_cast<std::size_t>(k - 1)].font));
+    look.push_back("countdown caption " + Describe(view.countdownCaption.font));
+    look.push_back("countdown caption shown " + std::to_string(view.countdownCaption.visible));
+    look.push_back("countdown running " + std::to_string(main.countdownRunning));
+    look.push_back("seconds shown " + std::to_string(view.secondsShown));
+    look.push_back("title scrolling " + std::to_string(view.titleScrolling));
+    look.push_back("clock shown " + std::to_string(view.clockShown));
     for (int k = 1; k <= kRungCount; ++k)
-        look.push_back("rung " + std::to_string(k) + " " + Describe(main.Ladder[k].font) + " mark " +
-                       std::to_string(static_cast<int>(main.Ladder[k].mark)));
+        look.push_back("rung " + std::to_string(k) + " " + Describe(view.ladder[k].font) + " mark " +
+                       std::to_string(static_cast<int>(view.ladder[k].mark)));
     return look;
 }
 
-using Switches = std::array<bool, 5>; // Lab16, Timer1, seconds, title, clock
+using Switches = std::array<bool, 5>; // countdown caption, countdown running, seconds, title, clock
 
-void SetSwitches(MainWindowState& main, const Switches& on)
+void SetSwitches(Main& main, const Switches& on)
 {
-    main.Lab16.visible = on[0];
-    main.Timer1Running = on[1];
-    main.SecondsLabel.visible = on[2];
-    main.TitleScrolling = on[3];
-    main.ClockVisible = on[4];
+    main.view.countdownCaption.visible = on[0];
+    main.countdownRunning = on[1];
+    main.view.secondsShown = on[2];
+    main.view.titleScrolling = on[3];
+    main.view.clockShown = on[4];
 }
 
 // A look the options window might have left: every label different from the others and from as built.
-MainWindowState Customised()
+Main Customised()
 {
-    MainWindowState main;
-    main.QuestLabel.font.color = clYellow;
-    main.QuestLabel.font.setSize(18);
+    Main main;
+    MainWindowView& view = main.view;
+    view.question.font.color = clYellow;
+    view.question.font.setSize(18);
     for (int k = 1; k <= 4; ++k) {
-        FontData& font = main.Answers[static_cast<std::size_t>(k - 1)].font;
+        FontData& font = view.answers[static_cast<std::size_t>(k - 1)].font;
         font.color = clRed + k;
         font.setSize(8 + k);
     }
-    main.Lab16.font.color = clLime;
-    main.Lab16.font.setHeight(-24);
+    view.countdownCaption.font.color = clLime;
+    view.countdownCaption.font.setHeight(-24);
     SetSwitches(main, {true, false, true, false, true});
-    main.Ladder[3].font.color = clRed;
-    main.Ladder[7].mark = RungMark::Won;
+    view.ladder[3].font.color = clRed;
+    view.ladder[7].mark = RungMark::Won;
     return main;
 }
 
@@ -99,21 +110,21 @@ TEST(AppearanceTest, WriteThenReadRestoresTheLook)
         SCOPED_TRACE(::testing::PrintToString(on));
         std::filesystem::remove(folder / "Game.ini");
         IniFile settings(folder / "Game.ini");
-        MainWindowState written = Customised();
+        Main written = Customised();
         SetSwitches(written, on);
-        written.QuestLabel.font.name = "Arial";
-        written.Answers[1].font.name = "Arial";
-        WriteParams(settings, written);
+        written.view.question.font.name = "Arial";
+        written.view.answers[1].font.name = "Arial";
+        Write(settings, written);
 
-        MainWindowState read;
+        Main read;
         SetSwitches(read, {!on[0], !on[1], !on[2], !on[3], !on[4]});
-        ReadParams(settings, read, 96);
+        Read(settings, read);
 
         // Names are not read back, and the ladder's colours are not the main window's to write.
-        MainWindowState expected = written;
-        expected.QuestLabel.font.name = "Times New Roman";
-        expected.Answers[1].font.name = "Times New Roman";
-        expected.Ladder = MainWindowState().Ladder;
+        Main expected = written;
+        expected.view.question.font.name = "Times New Roman";
+        expected.view.answers[1].font.name = "Times New Roman";
+        expected.view.ladder = MainWindowView().ladder;
         EXPECT_EQ(Look(read), Look(expected));
     }
 }
@@ -122,7 +133,7 @@ TEST(AppearanceTest, WritesEveryKeyInOrder)
 {
     const TempFolder folder;
     IniFile settings(folder / "Game.ini");
-    WriteParams(settings, MainWindowState());
+    Write(settings, Main());
     const std::vector<std::string> expected = {
         "[Label]",
         "QuestColor=16777215",
@@ -165,45 +176,45 @@ TEST(AppearanceTest, WritesEveryKeyInOrder)
     EXPECT_EQ(Lines(folder.read("Game.ini")), expected);
 }
 
-TEST(AppearanceTest, ReadParamsAppliesWhatTheFileHolds)
+TEST(AppearanceTest, ReadAppearanceAppliesWhatTheFileHolds)
 {
     const struct {
         const char* what;
         std::string file; // none written when empty
-        std::function<void(MainWindowState&)> change;
+        std::function<void(Main&)> change;
     } cases[] = {
-        {"no file", "", [](MainWindowState&) {}},
+        {"no file", "", [](Main&) {}},
         {"values that are not numbers",
          "[Label]\r\nQuestColor=red\r\nQuestTextSize=big\r\nQuestTextStyle=\r\nAnsw2Color=x\r\n"
          "Answ3TextSize=1.5\r\nAnsw4TextStyle=-\r\n"
          "[Clock]\r\nLabelColor=grey\r\nLabelSize=?\r\nLabelStyle=high\r\n"
          "[Taims]\r\nEnable=yes\r\nSeek=on\r\nKad=no\r\n"
          "[Nauda]\r\n3=yellow\r\ns4=ten\r\n[Skrej]\r\nNo=x\r\n[Pulkstenis]\r\n1=true\r\n",
-         [](MainWindowState&) {}},
+         [](Main&) {}},
         {"size alone", "[Label]\r\nQuestTextSize=20\r\n",
-         [](MainWindowState& m) { m.QuestLabel.font.size = 20; m.QuestLabel.font.height = -27; }},
+         [](Main& m) { m.view.question.font.size = 20; m.view.question.font.height = -27; }},
         {"size and height", "[Label]\r\nQuestTextSize=20\r\nQuestTextStyle=-19\r\n",
-         [](MainWindowState& m) { m.QuestLabel.font.size = 14; m.QuestLabel.font.height = -19; }},
+         [](Main& m) { m.view.question.font.size = 14; m.view.question.font.height = -19; }},
         {"height above size", "[Label]\r\nQuestTextStyle=-19\r\nQuestTextSize=20\r\n",
-         [](MainWindowState& m) { m.QuestLabel.font.size = 14; m.QuestLabel.font.height = -19; }},
+         [](Main& m) { m.view.question.font.size = 14; m.view.question.font.height = -19; }},
         {"size and a height that is not a number", "[Label]\r\nQuestTextSize=20\r\nQuestTextStyle=big\r\n",
-         [](MainWindowState& m) { m.QuestLabel.font.size = 20; m.QuestLabel.font.height = -27; }},
+         [](Main& m) { m.view.question.font.size = 20; m.view.question.font.height = -27; }},
         {"answer heights", "[Label]\r\nAnsw3TextStyle=-21\r\nAnsw4TextStyle=-27\r\n",
-         [](MainWindowState& m) {
-             m.Answers[2].font.size = 16; m.Answers[2].font.height = -21;
-             m.Answers[3].font.size = 20; m.Answers[3].font.height = -27;
+         [](Main& m) {
+             m.view.answers[2].font.size = 16; m.view.answers[2].font.height = -21;
+             m.view.answers[3].font.size = 20; m.view.answers[3].font.height = -27;
          }},
         {"s5", "[Nauda]\r\ns5=12\r\n",
-         [](MainWindowState& m) { m.Ladder[5].font.size = 12; m.Ladder[5].font.height = -16; }},
+         [](Main& m) { m.view.ladder[5].font.size = 12; m.view.ladder[5].font.height = -16; }},
         {"ladder colours", "[Nauda]\r\n5=16711680\r\n7=255\r\n",
-         [](MainWindowState& m) { m.Ladder[5].font.color = clBlue; m.Ladder[7].font.color = clRed; }},
+         [](Main& m) { m.view.ladder[5].font.color = clBlue; m.view.ladder[7].font.color = clRed; }},
         {"colours and switches",
          "[Label]\r\nQuestColor=255\r\nAnsw2Color=65280\r\n[Clock]\r\nLabelColor=0\r\n"
          "[Taims]\r\nEnable=0\r\nSeek=1\r\nKad=0\r\n[Skrej]\r\nNo=1\r\n[Pulkstenis]\r\n1=0\r\n",
-         [](MainWindowState& m) {
-             m.QuestLabel.font.color = clRed;
-             m.Answers[1].font.color = clLime;
-             m.Lab16.font.color = clBlack;
+         [](Main& m) {
+             m.view.question.font.color = clRed;
+             m.view.answers[1].font.color = clLime;
+             m.view.countdownCaption.font.color = clBlack;
              SetSwitches(m, {false, true, false, true, false});
          }},
     };
@@ -213,9 +224,9 @@ TEST(AppearanceTest, ReadParamsAppliesWhatTheFileHolds)
         std::filesystem::remove(folder / "Game.ini");
         if (!c.file.empty())
             folder.write("Game.ini", c.file);
-        MainWindowState main = Customised();
-        ReadParams(IniFile(folder / "Game.ini"), main, 96);
-        MainWindowState expected = Customised();
+        Main main = Customised();
+        Read(IniFile(folder / "Game.ini"), main);
+        Main expected = Customised();
         c.change(expected);
         EXPECT_EQ(Look(main), Look(expected));
     }

@@ -1,8 +1,8 @@
 // The menu "&Palīdzība" and the About window's events: the countdown standing still over the About window and
 // going on only where a game can use it, and the addresses and help topics handed to the desktop.
 #include "game/Addresses.h"
-#include "game/LuckyGame.h"
-#include "tests/FakeHost.h"
+#include "game/Game.h"
+#include "tests/Fakes.h"
 #include "tests/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -17,43 +17,43 @@ protected:
     {
         for (int level = 0; level < kLevelCount; ++level)
             folder.write(questionFilePath(level), "Question\r\nRight*\r\nWrong b\r\nWrong c\r\nWrong d\r\n");
-        host.onNamePrompt = [this] { game.PaswordButton1Click(); };
-        game.Start();
+        fakes.windows.onShow[WindowId::NamePrompt] = [this] { game.player().confirm(); };
+        game.start();
     }
     void tick(int times)
     {
         for (int i = 0; i < times; ++i)
-            game.Timer1Timer();
+            game.course().countdownTick();
     }
 
     TempFolder folder;
-    FakeHost host;
-    LuckyGame game{host, folder.path()};
+    FakeSeams fakes;
+    Game game{fakes.seams(), folder.path()};
 };
 
 } // namespace
 
 TEST_F(HelpMenu, TheCountdownStandsStillWhileTheAboutWindowIsOpen)
 {
-    game.NewItemClick();
+    game.requestNewGame();
     tick(3);
-    const std::uint8_t secondsLeft = game.Main.SecondsLeft;
+    const std::uint8_t secondsLeft = game.countdown().secondsLeft();
     int shown = 0;
-    host.onAboutWindow = [&] {
+    fakes.windows.onShow[WindowId::About] = [&] {
         ++shown;
-        EXPECT_FALSE(game.Main.Timer1Running);
-        EXPECT_EQ(game.Main.SecondsLeft, secondsLeft);
+        EXPECT_FALSE(game.countdown().running());
+        EXPECT_EQ(game.countdown().secondsLeft(), secondsLeft);
     };
-    game.Par1Click();
+    game.openAbout();
     EXPECT_EQ(shown, 1);
     // Closed by its close box: the countdown waits for the next question.
-    EXPECT_FALSE(game.Main.Timer1Running);
-    EXPECT_EQ(game.Main.SecondsLeft, secondsLeft);
+    EXPECT_FALSE(game.countdown().running());
+    EXPECT_EQ(game.countdown().secondsLeft(), secondsLeft);
 
-    host.onAboutWindow = [this] { game.AbtPrgFormOKButtonClick(); };
-    game.Par1Click();
-    EXPECT_TRUE(game.Main.Timer1Running);
-    EXPECT_EQ(game.Main.SecondsLeft, secondsLeft);
+    fakes.windows.onShow[WindowId::About] = [this] { game.course().resumeCountdown(); };
+    game.openAbout();
+    EXPECT_TRUE(game.countdown().running());
+    EXPECT_EQ(game.countdown().secondsLeft(), secondsLeft);
 }
 
 // "Labi" lets the countdown go on only in a running game, outside the pause after a right answer, and while
@@ -73,47 +73,47 @@ TEST_F(HelpMenu, LabiResumesTheCountdownOnlyWhereAGameUsesIt)
         {"a game with the countdown switched off", true, false, "1", false},
         {"the pause after a right answer", true, true, "0", false},
     };
-    host.onAboutWindow = [this] { game.AbtPrgFormOKButtonClick(); };
+    fakes.windows.onShow[WindowId::About] = [this] { game.course().resumeCountdown(); };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        game.StopItemClick();
+        game.course().stop();
         IniFile::game(folder.path()).writeString("Track", "Disabled", "0");
         if (c.game)
-            game.NewItemClick();
+            game.requestNewGame();
         if (c.inPause)
-            game.AnswerClick(rightAnswer(game.Main.Answers));
+            game.course().answer(rightAnswer(game.view().answers));
         IniFile::game(folder.path()).writeString("Track", "Disabled", c.disabled);
-        game.Par1Click();
-        EXPECT_EQ(game.Main.Timer1Running, c.resumes);
+        game.openAbout();
+        EXPECT_EQ(game.countdown().running(), c.resumes);
     }
 }
 
 TEST_F(HelpMenu, TheCommandsHandTheirAddressesAndTopicsToTheDesktop)
 {
-    using Handler = void (LuckyGame::*)();
-    const std::pair<Handler, std::string> commands[] = {
-        {&LuckyGame::Saturs1Click, address::questFilesPage()},
-        {&LuckyGame::SkattWWWlapu1Click, address::homePage()},
-        {&LuckyGame::Sttpastu1Click, "mailto:" + address::authorMail()},
-        {&LuckyGame::AbtPrgFormCopyrightClick, "mailto:" + address::authorMail()},
-        {&LuckyGame::AbtPrgFormLabel3Click, "mailto:" + address::firstContributorMail()},
-        {&LuckyGame::AbtPrgFormLabel5Click, "mailto:" + address::secondContributorMail()},
-        {&LuckyGame::AbtPrgFormLabel7Click, address::authorPage()},
+    using Command = void (HelpLinks::*)();
+    const std::pair<Command, std::string> commands[] = {
+        {&HelpLinks::openQuestionFilesPage, address::questFilesPage()},
+        {&HelpLinks::openHomePage, address::homePage()},
+        // The menu's mail item and the About window's copyright line alike.
+        {&HelpLinks::mailAuthor, "mailto:" + address::authorMail()},
+        {&HelpLinks::mailFirstContributor, "mailto:" + address::firstContributorMail()},
+        {&HelpLinks::mailSecondContributor, "mailto:" + address::secondContributorMail()},
+        {&HelpLinks::openAuthorPage, address::authorPage()},
     };
-    for (const auto& [handler, expected] : commands) {
-        host.addresses.clear();
-        (game.*handler)();
-        EXPECT_EQ(host.addresses, std::vector<std::string>{expected});
+    for (const auto& [command, expected] : commands) {
+        fakes.desktop.addresses.clear();
+        (game.helpLinks().*command)();
+        EXPECT_EQ(fakes.desktop.addresses, std::vector<std::string>{expected});
     }
     EXPECT_TRUE(address::questFilesPage().ends_with("/velmora/download/quests.htm"));
     EXPECT_TRUE(address::homePage().ends_with("/velmora"));
     EXPECT_NE(address::authorPage().find("://"), std::string::npos);
     EXPECT_EQ(address::authorMail().find(':'), std::string::npos);
 
-    game.Paldzba2Click();
-    game.FormHelp(kHelpResults);
-    EXPECT_EQ(host.helpTopics, (std::vector<int>{kHelpContents, kHelpResults}));
+    game.helpLinks().openHelp(kHelpContents);
+    game.helpLinks().openHelp(kHelpResults);
+    EXPECT_EQ(fakes.desktop.helpTopics, (std::vector<int>{kHelpContents, kHelpResults}));
     // None of these stops or starts anything of the game.
-    EXPECT_TRUE(host.boxes.empty());
-    EXPECT_FALSE(game.Main.GameRunning);
+    EXPECT_TRUE(fakes.boxes.boxes.empty());
+    EXPECT_FALSE(game.course().running());
 }

@@ -1,7 +1,8 @@
 // The add-question window's guided order, the saving of a question into a level's file, and the two menu items
 // of the question files, with a scripted desktop.
-#include "game/LuckyGame.h"
-#include "tests/FakeHost.h"
+#include "game/Game.h"
+#include "game/Help.h"
+#include "tests/Fakes.h"
 #include "tests/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -23,14 +24,15 @@ protected:
     void type(const std::array<std::string, 5>& texts)
     {
         for (int k = 1; k <= 5; ++k)
-            form.EditChange(k, texts[static_cast<std::size_t>(k - 1)]);
+            form.type(k, texts[static_cast<std::size_t>(k - 1)]);
     }
-    std::array<bool, 5> available() const { return form.EditsAvailable; }
+    const QuestionEditorView& shown() const { return form.view(); }
+    std::array<bool, 5> available() const { return shown().fieldsOpen; }
 
     TempFolder folder;
-    FakeHost host;
-    LuckyGame game{host, folder.path()};
-    QuestionEditor& form = game.FormAdd;
+    FakeSeams fakes;
+    Game game{fakes.seams(), folder.path()};
+    QuestionEditor& form = game.questionEditor();
 };
 
 using Available = std::array<bool, 5>;
@@ -42,142 +44,142 @@ using Available = std::array<bool, 5>;
 TEST_F(AddQuestion, TheGuidedOrderFromNewToASaveAndBack)
 {
     EXPECT_EQ(available(), (Available{false, false, false, false, false}));
-    EXPECT_FALSE(form.RadioButtonsVisible);
-    EXPECT_FALSE(form.FilterComboBox1Enabled);
-    EXPECT_FALSE(form.Button2Enabled);
+    EXPECT_FALSE(shown().marksShown);
+    EXPECT_FALSE(shown().levelListEnabled);
+    EXPECT_FALSE(shown().saveEnabled);
 
-    form.Button1Click();
+    form.startNew();
     EXPECT_EQ(available(), (Available{true, false, false, false, false}));
-    form.EditChange(1, "K");
-    form.EditChange(1, "");
+    form.type(1, "K");
+    form.type(1, "");
     EXPECT_EQ(available(), (Available{true, true, false, false, false}));
-    form.EditChange(2, "A");
-    form.EditChange(3, "B");
-    form.EditChange(4, "C");
+    form.type(2, "A");
+    form.type(3, "B");
+    form.type(4, "C");
     EXPECT_EQ(available(), (Available{true, true, true, true, true}));
-    EXPECT_FALSE(form.RadioButtonsVisible);
-    form.EditChange(5, "D");
-    EXPECT_TRUE(form.RadioButtonsVisible);
-    EXPECT_FALSE(form.Button2Enabled);
+    EXPECT_FALSE(shown().marksShown);
+    form.type(5, "D");
+    EXPECT_TRUE(shown().marksShown);
+    EXPECT_FALSE(shown().saveEnabled);
 
-    form.RadioButtonClick(3);
-    EXPECT_TRUE(form.FilterComboBox1Enabled);
-    EXPECT_TRUE(form.FilterComboBox1Available);
-    EXPECT_TRUE(form.Button2Enabled);
-    form.FilterComboBox1Change(9);
-    form.Button2Click();
+    form.markRight(3);
+    EXPECT_TRUE(shown().levelListEnabled);
+    EXPECT_TRUE(shown().levelListOpen);
+    EXPECT_TRUE(shown().saveEnabled);
+    form.chooseLevel(9);
+    form.save();
     EXPECT_EQ(file(9), kOldBlock + "\r\nA\r\nB\r\nC*\r\nD\r\n");
-    EXPECT_FALSE(form.Button2Enabled);
-    EXPECT_EQ(form.Edits, (std::array<std::string, 5>{"", "A", "B", "C", "D"}));
+    EXPECT_FALSE(shown().saveEnabled);
+    EXPECT_EQ(shown().fields, (std::array<std::string, 5>{"", "A", "B", "C", "D"}));
 
-    form.RadioButtonClick(3);
-    EXPECT_FALSE(form.Button2Enabled);
-    form.RadioButtonClick(1);
-    EXPECT_TRUE(form.Button2Enabled);
+    form.markRight(3);
+    EXPECT_FALSE(shown().saveEnabled);
+    form.markRight(1);
+    EXPECT_TRUE(shown().saveEnabled);
 
-    form.Button1Click();
-    EXPECT_EQ(form.Edits, (std::array<std::string, 5>{}));
+    form.startNew();
+    EXPECT_EQ(shown().fields, (std::array<std::string, 5>{}));
     EXPECT_EQ(available(), (Available{true, false, false, false, false}));
-    EXPECT_EQ(form.Checked, 0);
-    EXPECT_FALSE(form.RadioButtonsVisible);
-    EXPECT_TRUE(form.FilterComboBox1Enabled);
-    EXPECT_FALSE(form.FilterComboBox1Available);
-    EXPECT_TRUE(form.Button2Enabled);
+    EXPECT_EQ(shown().rightAnswer, 0);
+    EXPECT_FALSE(shown().marksShown);
+    EXPECT_TRUE(shown().levelListEnabled);
+    EXPECT_FALSE(shown().levelListOpen);
+    EXPECT_TRUE(shown().saveEnabled);
 }
 
 // "&Saglabāt" still enabled after "&Jauns" saves the texts with no right answer; a typed "*" is kept, so it
 // marks the answer right all the same; a pasted line break becomes a blank.
 TEST_F(AddQuestion, WhatASaveWrites)
 {
-    form.Button1Click();
+    form.startNew();
     type({"Jautājums", "a", "b", "c", "d"});
-    form.RadioButtonClick(2);
-    form.Button2Click();
-    form.RadioButtonClick(4);
+    form.markRight(2);
+    form.save();
+    form.markRight(4);
 
-    form.Button1Click();
+    form.startNew();
     type({"Bez\r\natzīmes", "a", "b*", "c", "d "});
-    EXPECT_EQ(form.Edits[0], "Bez atzīmes");
-    form.Button2Click();
+    EXPECT_EQ(shown().fields[0], "Bez atzīmes");
+    form.save();
     EXPECT_EQ(file(0), kOldBlock + "Jaut\xE2jums\r\na\r\nb*\r\nc\r\nd\r\n" + "Bez atz\xEEmes\r\na\r\nb*\r\nc\r\nd \r\n");
 }
 
 TEST_F(AddQuestion, ARefusedSaveIsShownAndLeavesSaveEnabled)
 {
     std::filesystem::remove(folder / questionFilePath(14));
-    form.Button1Click();
+    form.startNew();
     type({"Q", "a", "b", "c", "d"});
-    form.RadioButtonClick(1);
-    form.FilterComboBox1Change(14);
-    form.Button2Click();
-    ASSERT_EQ(host.boxes.size(), 1u);
-    EXPECT_EQ(host.boxes[0].kind, MessageKind::Error);
-    EXPECT_EQ(host.boxes[0].text.rfind("File not found\r", 0), 0u);
-    EXPECT_TRUE(form.Button2Enabled);
+    form.markRight(1);
+    form.chooseLevel(14);
+    form.save();
+    ASSERT_EQ(fakes.boxes.boxes.size(), 1u);
+    EXPECT_EQ(fakes.boxes.boxes[0].kind, MessageKind::Error);
+    EXPECT_EQ(fakes.boxes.boxes[0].text.rfind("File not found\r", 0), 0u);
+    EXPECT_TRUE(shown().saveEnabled);
     EXPECT_FALSE(std::filesystem::exists(folder / questionFilePath(14)));
 }
 
 // The edits always take the dialog's font, which changes only when the player confirms a choice, and only to
 // sizes of 8 to 12 points.
-TEST_F(AddQuestion, TheEditsTakeTheFontDialogsFontWhateverThePlayerAnswers)
+TEST_F(AddQuestion, TheFieldsTakeTheFontDialogsFontWhateverThePlayerAnswers)
 {
-    EXPECT_EQ(form.EditFont.name, "MS Sans Serif");
-    form.Button4Click(std::nullopt);
-    EXPECT_EQ(form.EditFont.name, "Times New Roman");
-    EXPECT_EQ(form.EditFont.height, -13);
-    EXPECT_EQ(form.EditFont.color, clNavy);
+    EXPECT_EQ(shown().fieldFont.name, "MS Sans Serif");
+    form.chooseFont(std::nullopt);
+    EXPECT_EQ(shown().fieldFont.name, "Times New Roman");
+    EXPECT_EQ(shown().fieldFont.height, -13);
+    EXPECT_EQ(shown().fieldFont.color, clNavy);
 
     const std::vector<std::pair<int, int>> sizes = {{6, 8}, {8, 8}, {11, 11}, {12, 12}, {20, 12}};
     for (const auto& [asked, given] : sizes) {
-        FontData chosen = form.FontDialog1;
+        FontData chosen = shown().fontDialog;
         chosen.name = "Liberation Sans";
         chosen.setSize(asked);
-        form.Button4Click(chosen);
-        EXPECT_EQ(form.EditFont.size, given) << asked;
-        EXPECT_EQ(form.EditFont.height, FontData::make("", given, false, 0).height) << asked;
+        form.chooseFont(chosen);
+        EXPECT_EQ(shown().fieldFont.size, given) << asked;
+        EXPECT_EQ(shown().fieldFont.height, FontData::make("", given, false, 0).height) << asked;
     }
-    form.Button4Click(std::nullopt);
-    EXPECT_EQ(form.EditFont.name, "Liberation Sans");
-    EXPECT_EQ(form.EditFont.size, 12);
+    form.chooseFont(std::nullopt);
+    EXPECT_EQ(shown().fieldFont.name, "Liberation Sans");
+    EXPECT_EQ(shown().fieldFont.size, 12);
 }
 
 TEST_F(AddQuestion, CloseResetsAndEndsTheProgramAndHelpAsksForItsTopic)
 {
-    form.Button1Click();
+    form.startNew();
     type({"Q", "a", "b", "c", "d"});
-    form.RadioButtonClick(2);
-    form.Button3Click();
-    EXPECT_EQ(host.closeRequests, 1);
-    EXPECT_EQ(form.Edits, (std::array<std::string, 5>{}));
+    form.markRight(2);
+    form.closeGame();
+    EXPECT_EQ(fakes.windows.closeRequests, 1);
+    EXPECT_EQ(shown().fields, (std::array<std::string, 5>{}));
     EXPECT_EQ(available(), (Available{false, false, false, false, false}));
-    EXPECT_EQ(form.Checked, 0);
-    EXPECT_FALSE(form.RadioButtonsVisible);
-    EXPECT_FALSE(form.FilterComboBox1Available);
+    EXPECT_EQ(shown().rightAnswer, 0);
+    EXPECT_FALSE(shown().marksShown);
+    EXPECT_FALSE(shown().levelListOpen);
 
-    form.BitBtn1Click();
-    EXPECT_EQ(host.helpTopics, std::vector<int>{600});
+    game.helpLinks().openHelp(kHelpAddQuestion);
+    EXPECT_EQ(fakes.desktop.helpTopics, std::vector<int>{600});
 }
 
 // Both windows open over a running game without stopping its countdown; the counts stay those of the start.
 TEST_F(AddQuestion, TheMenuItemsOpenTheWindowsAndTheCountsStayThoseOfTheStart)
 {
     folder.write(questionFilePath(5), "");
-    game.Start();
-    host.onNamePrompt = [this] { game.PaswordButton1Click(); };
-    game.NewItemClick();
-    ASSERT_TRUE(game.Main.Timer1Running);
+    game.start();
+    fakes.windows.onShow[WindowId::NamePrompt] = [this] { game.player().confirm(); };
+    game.requestNewGame();
+    ASSERT_TRUE(game.countdown().running());
 
-    game.Pievienotjautjumu1Click();
-    form.Button1Click();
+    game.openAddQuestion();
+    form.startNew();
     type({"Q", "a", "b", "c", "d"});
-    form.RadioButtonClick(1);
-    form.FilterComboBox1Change(5);
-    form.Button2Click();
-    game.Jautjumi1Click();
-    EXPECT_EQ(host.addQuestionShown, 1);
-    EXPECT_EQ(host.questionCountShown, 1);
-    EXPECT_TRUE(game.Main.Timer1Running);
-    EXPECT_EQ(game.Main.QuestionCounts[5], 0);
-    EXPECT_EQ(game.Main.QuestionCounts[0], 1);
+    form.markRight(1);
+    form.chooseLevel(5);
+    form.save();
+    game.openQuestionCounts();
+    EXPECT_EQ(fakes.windows.count(WindowId::AddQuestion), 1);
+    EXPECT_EQ(fakes.windows.count(WindowId::QuestionCount), 1);
+    EXPECT_TRUE(game.countdown().running());
+    EXPECT_EQ(game.view().questionCounts[5], 0);
+    EXPECT_EQ(game.view().questionCounts[0], 1);
     EXPECT_EQ(QuestionBank(folder.path()).checkAndCount()[5], 1);
 }

@@ -8,7 +8,7 @@ namespace velmora {
 namespace {
 
 // a × b ÷ c rounded to the nearest whole number, halves away from zero.
-int MulDiv(int a, int b, int c)
+int mulDiv(int a, int b, int c)
 {
     const std::int64_t product = static_cast<std::int64_t>(a) * b;
     const std::int64_t half = c / 2;
@@ -20,13 +20,13 @@ int MulDiv(int a, int b, int c)
 void FontData::setSize(int points, int pixelsPerInch)
 {
     size = points;
-    height = -MulDiv(points, pixelsPerInch, 72);
+    height = -mulDiv(points, pixelsPerInch, 72);
 }
 
 void FontData::setHeight(int pixels, int pixelsPerInch)
 {
     height = pixels;
-    size = -MulDiv(pixels, 72, pixelsPerInch);
+    size = -mulDiv(pixels, 72, pixelsPerInch);
 }
 
 FontData FontData::make(std::string name, int points, bool bold, Color color, int charset)

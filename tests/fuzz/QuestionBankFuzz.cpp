@@ -19,7 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path& Folder()
+const fs::path& bankFolder()
 {
     static const fs::path folder = [] {
         // Every run rewrites the file durably: memory-backed storage keeps that cheap.
@@ -35,7 +35,7 @@ const fs::path& Folder()
 }
 
 // The lines as a reader sees them: CR LF, CR and LF each end one; a break at the very end starts no new line.
-std::vector<std::string> Lines(std::string_view text)
+std::vector<std::string> splitIntoLines(std::string_view text)
 {
     std::vector<std::string> lines;
     std::size_t start = 0;
@@ -52,13 +52,13 @@ std::vector<std::string> Lines(std::string_view text)
     return lines;
 }
 
-std::string ReadAll(const fs::path& path)
+std::string readAll(const fs::path& path)
 {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-void Check(bool condition)
+void check(bool condition)
 {
     if (!condition)
         std::abort();
@@ -69,41 +69,41 @@ void Check(bool condition)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string before(reinterpret_cast<const char*>(data), size);
-    const fs::path file = Folder() / questionFilePath(1);
+    const fs::path file = bankFolder() / questionFilePath(1);
     std::ofstream(file, std::ios::binary | std::ios::trunc) << before;
 
-    QuestionBank bank(Folder());
+    QuestionBank bank(bankFolder());
     const std::int32_t count = bank.checkAndCount()[1];
     bank.rotateQuestionFile(1);
-    const std::string after = ReadAll(file);
+    const std::string after = readAll(file);
 
     const std::size_t mark = std::min(before.find('\x1A'), before.size());
     const std::size_t markAfter = std::min(after.find('\x1A'), after.size());
-    Check(after.substr(markAfter) == before.substr(mark));
+    check(after.substr(markAfter) == before.substr(mark));
 
-    const std::vector<std::string> lines = Lines(std::string_view(before).substr(0, mark));
-    const std::vector<std::string> rotated = Lines(std::string_view(after).substr(0, markAfter));
+    const std::vector<std::string> lines = splitIntoLines(std::string_view(before).substr(0, mark));
+    const std::vector<std::string> rotated = splitIntoLines(std::string_view(after).substr(0, markAfter));
     std::vector<std::string> sortedBefore = lines;
     std::vector<std::string> sortedAfter = rotated;
     std::sort(sortedBefore.begin(), sortedBefore.end());
     std::sort(sortedAfter.begin(), sortedAfter.end());
-    Check(sortedBefore == sortedAfter);
+    check(sortedBefore == sortedAfter);
     if (lines.size() >= 5) {
         std::vector<std::string> expected(lines.begin() + 5, lines.end());
         expected.insert(expected.end(), {lines[0], lines[2], lines[3], lines[4], lines[1]});
-        Check(rotated == expected);
+        check(rotated == expected);
     }
-    Check(bank.checkAndCount()[1] == count);
+    check(bank.checkAndCount()[1] == count);
 
     try {
         const QuestionBlock shown = bank.readCurrentQuestion();
-        Check(rotated.size() >= 5 && shown.question == cp1257::toUtf8(rotated[0]) &&
+        check(rotated.size() >= 5 && shown.question == cp1257::toUtf8(rotated[0]) &&
               shown.answers[3] == cp1257::toUtf8(rotated[4]));
     } catch (const QuestionFileError&) {
-        Check(rotated.size() < 5);
+        check(rotated.size() < 5);
     }
 
-    for (const auto& entry : fs::directory_iterator(Folder() / "Quests"))
-        Check(entry.path().filename().string().find(".tmp") == std::string::npos);
+    for (const auto& entry : fs::directory_iterator(bankFolder() / "Quests"))
+        check(entry.path().filename().string().find(".tmp") == std::string::npos);
     return 0;
 }

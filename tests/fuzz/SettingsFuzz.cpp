@@ -18,7 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path& File()
+const fs::path& settingsFile()
 {
     static const fs::path path = [] {
         // Every run rewrites the file durably: memory-backed storage keeps that cheap.
@@ -31,7 +31,7 @@ const fs::path& File()
     return path;
 }
 
-std::string_view Trimmed(std::string_view s)
+std::string_view trimmed(std::string_view s)
 {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
         s.remove_prefix(1);
@@ -41,7 +41,7 @@ std::string_view Trimmed(std::string_view s)
 }
 
 // The names as a loose reading of the lines finds them; the file's own reads decide what they hold.
-std::vector<std::pair<std::string, std::string>> Names(std::string_view bytes)
+std::vector<std::pair<std::string, std::string>> namesIn(std::string_view bytes)
 {
     std::vector<std::pair<std::string, std::string>> names;
     std::string section;
@@ -50,11 +50,11 @@ std::vector<std::pair<std::string, std::string>> Names(std::string_view bytes)
         std::size_t end = bytes.find_first_of("\r\n", start);
         if (end == std::string_view::npos)
             end = bytes.size();
-        const std::string_view line = Trimmed(bytes.substr(start, end - start));
+        const std::string_view line = trimmed(bytes.substr(start, end - start));
         if (!line.empty() && line.front() == '[' && line.find(']') != std::string_view::npos)
-            section = cp1257::toUtf8(Trimmed(line.substr(1, line.find(']') - 1)));
+            section = cp1257::toUtf8(trimmed(line.substr(1, line.find(']') - 1)));
         else if (const std::size_t eq = line.find('='); eq != std::string_view::npos)
-            names.emplace_back(section, cp1257::toUtf8(Trimmed(line.substr(0, eq))));
+            names.emplace_back(section, cp1257::toUtf8(trimmed(line.substr(0, eq))));
         start = end + 1;
     }
     return names;
@@ -69,10 +69,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     const std::string bytes(reinterpret_cast<const char*>(data), size - 1);
     const unsigned choice = data[size - 1];
-    std::ofstream(File(), std::ios::binary | std::ios::trunc) << bytes;
+    std::ofstream(settingsFile(), std::ios::binary | std::ios::trunc) << bytes;
 
-    IniFile settings(File());
-    const auto names = Names(bytes);
+    IniFile settings(settingsFile());
+    const auto names = namesIn(bytes);
     std::vector<std::string> before;
     for (const auto& [section, key] : names) {
         before.push_back(settings.readString(section, key, "\x01"));
@@ -85,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         written = names[choice % names.size()];
     // A name with a blank at an end, a bracket or an equals sign in it cannot be written back as such.
     const auto writable = [](const std::string& name, bool section) {
-        return !name.empty() && Trimmed(name) == name && name.find_first_of("\r\n") == std::string::npos &&
+        return !name.empty() && trimmed(name) == name && name.find_first_of("\r\n") == std::string::npos &&
                (section ? name.find(']') == std::string::npos
                         : name.find('=') == std::string::npos && name.front() != ';' && name.front() != '[');
     };

@@ -1,16 +1,12 @@
 // The options window driven through its widgets and the real dialogs: the countdown switch, the font, colour
 // and picture dialogs, the check boxes, and what reaches the main window and the files.
-#include "app/DesktopHost.h"
-#include "app/MainWindow.h"
-#include "app/Program.h"
 #include "platform/FontDialog.h"
 #include "platform/Labels.h"
-#include "platform/Look.h"
 #include "platform/LedClock.h"
 #include "platform/LedDisplay.h"
+#include "platform/Look.h"
 #include "settings/IniFile.h"
-#include "tests/windows/GameFolder.h"
-#include "tests/windows/Modal.h"
+#include "tests/windows/WindowTest.h"
 #include "windows/NamePrompt.h"
 #include "windows/OptionsWindow.h"
 
@@ -18,6 +14,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
@@ -25,21 +22,23 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
-#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 
 #include <functional>
-#include <memory>
 
-class OptionsWindowTest : public QObject {
+using namespace velmora;
+
+namespace {
+
+QColor textColour(const QWidget* widget) { return widget->palette().color(QPalette::WindowText); }
+
+} // namespace
+
+class OptionsWindowTest : public WindowTest {
     Q_OBJECT
 
 private:
-    std::unique_ptr<GameFolder> folder;
-    std::unique_ptr<DesktopHost> host;
-    std::unique_ptr<Program> program;
-
     // Opens the options window from the menu, does `act` in it, and closes it with `button`.
     void inOptions(const std::function<void(OptionsWindow&)>& act, QPushButton* OptionsWindow::*button)
     {
@@ -47,114 +46,96 @@ private:
             act(window);
             QTest::mouseClick(window.*button, Qt::LeftButton);
         });
-        form().Uzstdjumi1->trigger();
+        mainWindow().optionsItem->trigger();
         QVERIFY(*seen);
-    }
-    void startProgram()
-    {
-        host = std::make_unique<DesktopHost>();
-        program = std::make_unique<Program>(*host);
-        QVERIFY(program->Start());
-        host->attach(*program);
-        program->LuckyForm->show();
     }
     void newGame()
     {
-        whenShown<NamePrompt>(this, [](NamePrompt& prompt) { QTest::mouseClick(prompt.Button1, Qt::LeftButton); });
-        form().NewItem->trigger();
+        whenShown<NamePrompt>(this, [](NamePrompt& prompt) { QTest::mouseClick(prompt.confirmButton, Qt::LeftButton); });
+        mainWindow().newGameItem->trigger();
     }
-    MainWindow& form() { return *program->LuckyForm; }
-    OptionsWindow& options() { return *program->Opcijas; }
-    static QColor TextColor(const QWidget* widget) { return widget->palette().color(QPalette::WindowText); }
+    OptionsWindow& options() { return *program->optionsWindow; }
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init()
     {
-        folder = std::make_unique<GameFolder>();
-        QVERIFY(folder->isValid());
+        WindowTest::init();
         for (int level = 0; level < kLevelCount; ++level)
             folder->writeQuestionFile(level, "Question\r\nA*\r\nB\r\nC\r\nD\r\n");
-    }
-    void cleanup()
-    {
-        program.reset();
-        host.reset();
-        folder.reset();
     }
 
     void withNothingStoredTheWindowShowsItsBuiltState()
     {
-        startProgram();
-        QCOMPARE(options().TrackBar1->value(), 10);
-        QCOMPARE(options().Label1->text(), QStringLiteral("10"));
-        QVERIFY(options().RadioButton1->isChecked() && !options().RadioButton2->isChecked());
-        QVERIFY(!options().CheckBox1->isChecked() && !options().CheckBox2->isChecked());
-        QCOMPARE(options().CheckBox1->text(), QStringLiteral("Ieslēgt skrejošo virsrakstu spēles logam."));
-        QCOMPARE(options().CheckBox2->text(), QStringLiteral("Rādīt pulksteni."));
+        QVERIFY(startProgram());
+        QCOMPARE(options().lengthSlider->value(), 10);
+        QCOMPARE(options().countdownLength->text(), QStringLiteral("10"));
+        QVERIFY(options().countdownOnButton->isChecked() && !options().countdownOffButton->isChecked());
+        QVERIFY(!options().scrollingTitleBox->isChecked() && !options().clockBox->isChecked());
+        QCOMPARE(options().scrollingTitleBox->text(), QStringLiteral("Ieslēgt skrejošo virsrakstu spēles logam."));
+        QCOMPARE(options().clockBox->text(), QStringLiteral("Rādīt pulksteni."));
         QVERIFY(options().windowTitle().startsWith(QStringLiteral("Šeit Jūs varat mainīt dažus spēles uzstādījumus")));
         QCOMPARE(options().size(), QSize(489, 465));
     }
 
     void theCountdownSwitchAndTheCheckBoxesReachTheMainWindowAtOnce()
     {
-        startProgram();
+        QVERIFY(startProgram());
         newGame();
-        QVERIFY(form().Timer1->isActive());
+        QVERIFY(mainWindow().countdownTimer->isActive());
         inOptions([this](OptionsWindow& window) {
-            QVERIFY(!form().Timer1->isActive());
-            QTest::mouseClick(window.RadioButton2, Qt::LeftButton);
-            QVERIFY(!form().SecondsLabel->isVisible());
-            QVERIFY(!form().StopItem->isVisible());
-            QVERIFY(window.Label4->isVisible() && !window.Label1->isVisible() && !window.TrackBar1->isEnabled());
-            QCOMPARE(window.Label4->text(), QStringLiteral("Taimeris izslēgts!"));
-            QCOMPARE(TextColor(window.Label4), QColor(0, 0, 255));
-            QTest::mouseClick(window.RadioButton1, Qt::LeftButton);
-            QVERIFY(form().Timer1->isActive());
-            QTest::mouseClick(window.CheckBox2, Qt::LeftButton);
-            QVERIFY(form().VrClock1->isVisible());
-            QCOMPARE(window.CheckBox2->text(), QStringLiteral("Slēpt pulksteni."));
-            window.TrackBar1->setValue(60);
-            QCOMPARE(window.Label1->text(), QStringLiteral("60"));
-        }, &OptionsWindow::BitBtn1);
-        QVERIFY(program->Game.Main.GameRunning);
+            QVERIFY(!mainWindow().countdownTimer->isActive());
+            QTest::mouseClick(window.countdownOffButton, Qt::LeftButton);
+            QVERIFY(!mainWindow().secondsDisplay->isVisible());
+            QVERIFY(!mainWindow().stopItem->isVisible());
+            QVERIFY(window.offNotice->isVisible() && !window.countdownLength->isVisible() && !window.lengthSlider->isEnabled());
+            QCOMPARE(window.offNotice->text(), QStringLiteral("Taimeris izslēgts!"));
+            QCOMPARE(textColour(window.offNotice), QColor(0, 0, 255));
+            QTest::mouseClick(window.countdownOnButton, Qt::LeftButton);
+            QVERIFY(mainWindow().countdownTimer->isActive());
+            QTest::mouseClick(window.clockBox, Qt::LeftButton);
+            QVERIFY(mainWindow().clock->isVisible());
+            QCOMPARE(window.clockBox->text(), QStringLiteral("Slēpt pulksteni."));
+            window.lengthSlider->setValue(60);
+            QCOMPARE(window.countdownLength->text(), QStringLiteral("60"));
+        }, &OptionsWindow::cancelButton);
+        QVERIFY(program->game.course().running());
         QCOMPARE(IniFile::game().readInteger("Track", "Position", 0), 60);
         QCOMPARE(IniFile::game().readInteger("Pulkstenis", "1", 0), 1);
 
-        inOptions([](OptionsWindow&) {}, &OptionsWindow::BitBtn2);
-        QVERIFY(!program->Game.Main.GameRunning);
-        QVERIFY(!form().QuestLabel->isVisible());
+        inOptions([](OptionsWindow&) {}, &OptionsWindow::okButton);
+        QVERIFY(!program->game.course().running());
+        QVERIFY(!mainWindow().questionLabel->isVisible());
     }
 
     void cancelledDialogsApplyWhatTheyHeld()
     {
-        startProgram();
+        QVERIFY(startProgram());
         inOptions([this](OptionsWindow& window) {
             whenShown<FontDialog>(this, [](FontDialog& dialog) { dialog.reject(); });
-            QTest::mouseClick(window.Button3, Qt::LeftButton);
+            QTest::mouseClick(window.questionFontButton, Qt::LeftButton);
             whenShown<QColorDialog>(this, [](QColorDialog& dialog) { dialog.reject(); });
-            QTest::mouseClick(window.Button10, Qt::LeftButton);
-        }, &OptionsWindow::BitBtn1);
-        QCOMPARE(form().QuestLabel->font().pixelSize(), 19);
-        QVERIFY(form().QuestLabel->font().bold());
-        QCOMPARE(TextColor(form().QuestLabel), QColor(192, 192, 192));
-        QCOMPARE(TextColor(form().AnswLabels[2]), QColor(192, 192, 192));
-        QCOMPARE(TextColor(form().LadderLabels[0]), QColor(Qt::black));
-        QCOMPARE(TextColor(form().LadderLabels[4]), QColor(Qt::white));
+            QTest::mouseClick(window.ordinaryColourButton, Qt::LeftButton);
+        }, &OptionsWindow::cancelButton);
+        QCOMPARE(mainWindow().questionLabel->font().pixelSize(), 19);
+        QVERIFY(mainWindow().questionLabel->font().bold());
+        QCOMPARE(textColour(mainWindow().questionLabel), QColor(192, 192, 192));
+        QCOMPARE(textColour(mainWindow().answerLabels[2]), QColor(192, 192, 192));
+        QCOMPARE(textColour(mainWindow().rungLabels[0]), QColor(Qt::black));
+        QCOMPARE(textColour(mainWindow().rungLabels[4]), QColor(Qt::white));
     }
 
     void aFontChosenWithItsColour()
     {
-        startProgram();
+        QVERIFY(startProgram());
         inOptions([this](OptionsWindow& window) {
             whenShown<FontDialog>(this, [](FontDialog& dialog) {
                 dialog.setCurrent(FontData::make("Liberation Sans", 20, false, clRed));
                 dialog.accept();
             });
-            QTest::mouseClick(window.Button2, Qt::LeftButton);
-        }, &OptionsWindow::BitBtn1);
-        QCOMPARE(program->Game.Main.Lab16.font.size, 20);
-        QCOMPARE(program->Game.Main.Lab16.font.color, clRed);
+            QTest::mouseClick(window.captionFontButton, Qt::LeftButton);
+        }, &OptionsWindow::cancelButton);
+        QCOMPARE(program->game.view().countdownCaption.font.size, 20);
+        QCOMPARE(program->game.view().countdownCaption.font.color, clRed);
     }
 
     void pictures()
@@ -167,7 +148,7 @@ private slots:
         QImage photo(40, 30, QImage::Format_RGB32);
         photo.fill(Qt::red);
         QVERIFY(photo.save(QStringLiteral("photo.png"), "PNG"));
-        startProgram();
+        QVERIFY(startProgram());
 
         inOptions([this](OptionsWindow& window) {
             // A cancel loads the preset "Fons.bmp", which is missing: an error, the backdrop unchanged.
@@ -179,16 +160,16 @@ private slots:
                 });
                 dialog.reject();
             });
-            QTest::mouseClick(window.Pictures[0], Qt::LeftButton);
+            QTest::mouseClick(window.pictureButtons[static_cast<std::size_t>(PictureId::Backdrop)], Qt::LeftButton);
             whenShown<QFileDialog>(this, [](QFileDialog& dialog) {
                 dialog.selectFile(QDir::current().filePath(QStringLiteral("photo.png")));
                 static_cast<QDialog&>(dialog).accept();
             });
-            QTest::mouseClick(window.Pictures[1], Qt::LeftButton);
-        }, &OptionsWindow::BitBtn1);
-        QCOMPARE(form().FiftyFiftyPicture->pixmap().size(), QSize(40, 30));
+            QTest::mouseClick(window.pictureButtons[static_cast<std::size_t>(PictureId::FiftyFifty)], Qt::LeftButton);
+        }, &OptionsWindow::cancelButton);
+        QCOMPARE(mainWindow().fiftyFiftyPicture->pixmap().size(), QSize(40, 30));
 
-        form().close();
+        mainWindow().close();
         QImage saved;
         QVERIFY(saved.load(QStringLiteral("Fifty.bmp"), "BMP"));
         QCOMPARE(saved.size(), QSize(40, 30));
@@ -201,5 +182,3 @@ private slots:
 
 QTEST_MAIN(OptionsWindowTest)
 #include "OptionsWindowTest.moc"
-
-using namespace velmora;
