@@ -13,16 +13,12 @@ Game::Game(Seams seams, std::filesystem::path folder, int pixelsPerInch)
     : seams_(seams), pixelsPerInch_(pixelsPerInch), writer_(seams.boxes, folder), bank_(std::move(folder)),
       pictures_(writer_.folder()), player_(writer_, [this] { course_.newGame(); }),
       course_(view_, countdown_, bank_, writer_, player_, seams.boxes, seams.windows, pixelsPerInch),
-      options_(view_, countdown_, course_, pictures_, writer_, seams.boxes, seams.pictures),
+      options_(view_, countdown_, course_, pictures_, writer_, seams.boxes, seams.pictures, pixelsPerInch),
       phoneBook_(writer_, seams.boxes, seams.windows, view_.friendSuggestion), results_(writer_, player_, course_),
       editor_(bank_, seams.boxes, seams.windows, pixelsPerInch), links_(seams.desktop)
 {
     // The fonts as built are in points; the screen's density gives their heights.
     const auto rescale = [pixelsPerInch](FontData& font) { font.setSize(font.size, pixelsPerInch); };
-    OptionsView& options = options_.view();
-    rescale(options.captionFont);
-    rescale(options.offNoticeFont);
-    options.questionFont.setHeight(-19, pixelsPerInch);
     rescale(view_.question.font);
     rescale(view_.countdownCaption.font);
     for (AnswerLabel& answer : view_.answers)

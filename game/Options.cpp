@@ -6,10 +6,14 @@
 namespace velmora {
 
 Options::Options(MainWindowView& main, Countdown& countdown, GameCourse& course, PictureSet& pictures,
-                 SettingsWriter& writer, MessageBoxes& boxes, PictureCodec& codec)
+                 SettingsWriter& writer, MessageBoxes& boxes, PictureCodec& codec, int pixelsPerInch)
     : main_(main), countdown_(countdown), course_(course), pictures_(pictures), writer_(writer), boxes_(boxes),
       codec_(codec)
 {
+    // The fonts as built are in points; the screen's density gives their heights.
+    view_.captionFont.setSize(view_.captionFont.size, pixelsPerInch);
+    view_.offNoticeFont.setSize(view_.offNoticeFont.size, pixelsPerInch);
+    view_.questionFont.setHeight(-19, pixelsPerInch);
 }
 
 void Options::read()

@@ -19,10 +19,9 @@ namespace velmora {
 class Options {
 public:
     Options(MainWindowView& main, Countdown& countdown, GameCourse& course, PictureSet& pictures,
-            SettingsWriter& writer, MessageBoxes& boxes, PictureCodec& codec);
+            SettingsWriter& writer, MessageBoxes& boxes, PictureCodec& codec, int pixelsPerInch = 96);
 
     const OptionsView& view() const { return view_; }
-    OptionsView& view() { return view_; }
     const Countdown& countdown() const { return countdown_; }
     const std::filesystem::path& folder() const { return writer_.folder(); }
 

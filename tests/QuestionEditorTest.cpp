@@ -39,7 +39,7 @@ using Available = std::array<bool, 5>;
 
 } // namespace
 
-// Each step opens the next control; emptying an edit again closes nothing; a save closes "&Saglabāt" until
+// Each step opens the next control; emptying a field again closes nothing; a save closes "&Saglabāt" until
 // another answer is selected; "&Jauns" starts over but leaves "&Saglabāt" and the list's enabled state alone.
 TEST_F(AddQuestion, TheGuidedOrderFromNewToASaveAndBack)
 {
@@ -104,6 +104,7 @@ TEST_F(AddQuestion, WhatASaveWrites)
     EXPECT_EQ(file(0), kOldBlock + "Jaut\xE2jums\r\na\r\nb*\r\nc\r\nd\r\n" + "Bez atz\xEEmes\r\na\r\nb*\r\nc\r\nd \r\n");
 }
 
+// The player pressed the button, so every refused save is said, not only the first.
 TEST_F(AddQuestion, ARefusedSaveIsShownAndLeavesSaveEnabled)
 {
     std::filesystem::remove(folder / questionFilePath(14));
@@ -117,9 +118,46 @@ TEST_F(AddQuestion, ARefusedSaveIsShownAndLeavesSaveEnabled)
     EXPECT_EQ(fakes.boxes.boxes[0].text.rfind("File not found\r", 0), 0u);
     EXPECT_TRUE(shown().saveEnabled);
     EXPECT_FALSE(std::filesystem::exists(folder / questionFilePath(14)));
+
+    form.save();
+    ASSERT_EQ(fakes.boxes.boxes.size(), 2u);
+    EXPECT_EQ(fakes.boxes.boxes[1].text, fakes.boxes.boxes[0].text);
+    EXPECT_TRUE(shown().saveEnabled);
 }
 
-// The edits always take the dialog's font, which changes only when the player confirms a choice, and only to
+// The window adds to the game's own bank: a question added to a level whose rotation the file refused (and the
+// bank keeps in memory) is still in the file after the level is rotated again, once the file takes writes.
+TEST_F(AddQuestion, AQuestionAddedAfterARefusedRotationSurvivesTheNextRotation)
+{
+    fakes.windows.onShow[WindowId::NamePrompt] = [this] { game.player().confirm(); };
+    game.start();
+    const std::filesystem::path level0 = folder / questionFilePath(0);
+    std::filesystem::permissions(level0, std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
+                                             std::filesystem::perms::others_write,
+                                 std::filesystem::perm_options::remove);
+    game.requestNewGame();
+    ASSERT_TRUE(game.course().running());
+    ASSERT_EQ(file(0), kOldBlock) << "the rotation was not refused";
+    std::filesystem::permissions(level0, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
+    game.course().stop();
+
+    game.openAddQuestion();
+    form.startNew();
+    type({"New", "n1", "n2", "n3", "n4"});
+    form.markRight(2);
+    form.chooseLevel(0);
+    form.save();
+    EXPECT_FALSE(shown().saveEnabled);
+
+    game.requestNewGame();
+    EXPECT_EQ(game.view().question.caption, "New");
+    EXPECT_EQ(file(0), "New\r\nn1\r\nn2*\r\nn3\r\nn4\r\nOld\r\no3\r\no4\r\no1*\r\no2\r\n");
+    // Only the refused rotation was said.
+    ASSERT_EQ(fakes.boxes.boxes.size(), 1u);
+    EXPECT_EQ(fakes.boxes.boxes[0].kind, MessageKind::Information);
+}
+
+// The fields always take the dialog's font, which changes only when the player confirms a choice, and only to
 // sizes of 8 to 12 points.
 TEST_F(AddQuestion, TheFieldsTakeTheFontDialogsFontWhateverThePlayerAnswers)
 {

@@ -1,13 +1,9 @@
 // The results window opened from the main window's menu: the countdown it pauses and the ways out that let it
 // go on or not, clearing the table, and results recorded while it is open.
-#include "app/DesktopHost.h"
-#include "app/MainWindow.h"
-#include "app/Program.h"
 #include "platform/Labels.h"
 #include "settings/Cp1257.h"
 #include "settings/IniFile.h"
-#include "tests/windows/GameFolder.h"
-#include "tests/windows/Modal.h"
+#include "tests/windows/WindowTest.h"
 #include "windows/NamePrompt.h"
 #include "windows/ResultsWindow.h"
 
@@ -19,60 +15,38 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 
-#include <memory>
+using namespace velmora;
 
 namespace {
 
 const QString kTitle = QStringLiteral("Esošo un topošo, miljonāru saraksts...");
 
-QString Lines(const QString& line) { return QStringList(6, line).join(QLatin1Char('\n')); }
+QString lines(const QString& line) { return QStringList(6, line).join(QLatin1Char('\n')); }
 
 } // namespace
 
-class ResultsWindowTest : public QObject {
+class ResultsWindowTest : public WindowTest {
     Q_OBJECT
 
 private:
-    std::unique_ptr<GameFolder> folder;
-    std::unique_ptr<DesktopHost> host;
-    std::unique_ptr<Program> program;
-
-    void startProgram()
-    {
-        folder->writeOneBlockBank();
-        host = std::make_unique<DesktopHost>();
-        program = std::make_unique<Program>(*host);
-        QVERIFY(program->Start());
-        host->attach(*program);
-        form().show();
-    }
     void newGame(const QString& name)
     {
         whenShown<NamePrompt>(this, [name](NamePrompt& prompt) {
-            prompt.Edit1->setText(name);
-            QTest::mouseClick(prompt.Button1, Qt::LeftButton);
+            prompt.nameField->setText(name);
+            QTest::mouseClick(prompt.confirmButton, Qt::LeftButton);
         });
-        form().NewItem->trigger();
+        mainWindow().newGameItem->trigger();
     }
-    MainWindow& form() { return *program->LuckyForm; }
-    ResultsWindow& results() { return *program->Rezultati; }
+    ResultsWindow& results() { return *program->resultsWindow; }
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init()
     {
-        folder = std::make_unique<GameFolder>();
-        QVERIFY(folder->isValid());
-    }
-    void cleanup()
-    {
-        program.reset();
-        host.reset();
-        folder.reset();
+        WindowTest::init();
+        folder->writeOneBlockBank();
     }
 
     // Opening pauses the countdown; "&Iziet" (or Enter) lets it go on only in a game with the countdown on,
@@ -97,84 +71,82 @@ private slots:
         QFETCH(bool, resumed);
         if (countdownOff)
             IniFile::game(folder->path()).writeInteger("Track", "Disabled", 1);
-        startProgram();
+        QVERIFY(startProgram());
         if (game)
             newGame(QStringLiteral("Ilze"));
-        QCOMPARE(form().Timer1->isActive(), game && !countdownOff);
+        QCOMPARE(mainWindow().countdownTimer->isActive(), game && !countdownOff);
 
-        QVERIFY(form().Miljonri1->isEnabled());
-        form().Miljonri1->trigger();
+        QVERIFY(mainWindow().resultsItem->isEnabled());
+        mainWindow().resultsItem->trigger();
         QVERIFY(results().isVisible());
         QVERIFY(!results().isModal());
-        QVERIFY(!form().Timer1->isActive());
-        form().Miljonri1->trigger();
+        QVERIFY(!mainWindow().countdownTimer->isActive());
+        mainWindow().resultsItem->trigger();
         QVERIFY(results().isVisible());
-        QVERIFY(!form().Timer1->isActive());
+        QVERIFY(!mainWindow().countdownTimer->isActive());
 
         if (way == QLatin1String("Iziet"))
-            QTest::mouseClick(results().Button2, Qt::LeftButton);
+            QTest::mouseClick(results().leaveButton, Qt::LeftButton);
         else if (way == QLatin1String("Enter"))
-            QTest::keyClick(results().Memo1, Qt::Key_Return);
+            QTest::keyClick(results().table, Qt::Key_Return);
         else
             results().close();
         QVERIFY(!results().isVisible());
-        QCOMPARE(form().Timer1->isActive(), resumed);
+        QCOMPARE(mainWindow().countdownTimer->isActive(), resumed);
     }
 
     // "&Dzēst" writes the twelve keys in order at once and shows the cleared table a second later.
     void clearing()
     {
-        startProgram();
-        QCOMPARE(results().Memo1->toPlainText(), Lines(QStringLiteral("     ") + kTitle));
-        QCOMPARE(results().StatusPanel1->text(), QStringLiteral(" 6"));
-        QCOMPARE(results().StatusPanel2->text(), QString());
-        form().Miljonri1->trigger();
+        QVERIFY(startProgram());
+        QCOMPARE(results().table->toPlainText(), lines(QStringLiteral("     ") + kTitle));
+        QCOMPARE(results().placeCount->text(), QStringLiteral(" 6"));
+        QCOMPARE(results().status->text(), QString());
+        mainWindow().resultsItem->trigger();
 
-        QTest::mouseClick(results().Button1, Qt::LeftButton);
-        QCOMPARE(results().StatusPanel2->text(), QStringLiteral("Visi iepriekšējie rezultāti, tika dzēsti!"));
+        QTest::mouseClick(results().clearButton, Qt::LeftButton);
+        QCOMPARE(results().status->text(), QStringLiteral("Visi iepriekšējie rezultāti, tika dzēsti!"));
         QFile ini(QStringLiteral("Game.ini"));
         QVERIFY(ini.open(QIODevice::ReadOnly));
         QCOMPARE(ini.readAll().toStdString(),
                  cp1257::fromUtf8("[User]\r\nVieta1=Dzēsts\r\nVieta2=Dzēsts\r\nVieta3=Dzēsts\r\nVieta4=Dzēsts\r\n"
                                   "Vieta5=Dzēsts\r\nVieta6=Dzēsts\r\nPunkti1=0\r\nPunkti2=0\r\nPunkti3=0\r\n"
                                   "Punkti4=0\r\nPunkti5=0\r\nPunkti6=0\r\n"));
-        QCOMPARE(results().Memo1->toPlainText(), Lines(QStringLiteral("     ") + kTitle));
-        QVERIFY(results().Timer2->isActive());
+        QCOMPARE(results().table->toPlainText(), lines(QStringLiteral("     ") + kTitle));
+        QVERIFY(results().refreshTimer->isActive());
 
-        QMetaObject::invokeMethod(results().Timer2, "timeout");
-        QVERIFY(!results().Timer2->isActive());
-        QCOMPARE(results().Memo1->toPlainText(), Lines(QStringLiteral("Dzēsts     0")));
+        QMetaObject::invokeMethod(results().refreshTimer, "timeout");
+        QVERIFY(!results().refreshTimer->isActive());
+        QCOMPARE(results().table->toPlainText(), lines(QStringLiteral("Dzēsts     0")));
         results().close();
-        form().Miljonri1->trigger();
-        QCOMPARE(results().StatusPanel2->text(), QStringLiteral("Visi iepriekšējie rezultāti, tika dzēsti!"));
+        mainWindow().resultsItem->trigger();
+        QCOMPARE(results().status->text(), QStringLiteral("Visi iepriekšējie rezultāti, tika dzēsti!"));
     }
 
     // A sum taken while the window is open shows at its next opening, not before; names and sums stay plain text.
     void aResultRecordedWhileOpenShowsAtTheNextRefresh()
     {
         IniFile::game(folder->path()).writeString("User", "Vieta6", "<b>Anna</b>");
-        startProgram();
+        QVERIFY(startProgram());
         newGame(QStringLiteral("Ilze"));
-        form().Miljonri1->trigger();
-        const QString before = results().Memo1->toPlainText();
+        mainWindow().resultsItem->trigger();
+        const QString before = results().table->toPlainText();
         QCOMPARE(before.split(QLatin1Char('\n')).first(), QStringLiteral("Ilze     ") + kTitle);
-        QVERIFY(results().Memo1->document()->toHtml().contains(QStringLiteral("&lt;b&gt;Anna&lt;/b&gt;")));
+        QVERIFY(results().table->document()->toHtml().contains(QStringLiteral("&lt;b&gt;Anna&lt;/b&gt;")));
 
-        QTest::mouseClick(results().Button2, Qt::LeftButton);
-        QTest::mouseClick(form().AnswLabels[static_cast<std::size_t>(rightAnswer(program->Game.Main.Answers) - 1)],
+        QTest::mouseClick(results().leaveButton, Qt::LeftButton);
+        QTest::mouseClick(mainWindow().answerLabels[static_cast<std::size_t>(rightAnswer(program->game.view().answers) - 1)],
                           Qt::LeftButton);
-        QMetaObject::invokeMethod(form().WaitRigthTimer, "timeout");
+        QMetaObject::invokeMethod(mainWindow().pauseTimer, "timeout");
         answerBox(this, QStringLiteral("&Yes"));
-        form().Miljonri1->trigger();
-        QTest::mouseClick(form().Im, Qt::LeftButton);
-        QCOMPARE(results().Memo1->toPlainText(), before);
+        mainWindow().resultsItem->trigger();
+        QTest::mouseClick(mainWindow().moneyBag, Qt::LeftButton);
+        QCOMPARE(results().table->toPlainText(), before);
 
-        form().Miljonri1->trigger();
-        QCOMPARE(results().Memo1->toPlainText().split(QLatin1Char('\n')).first(), QStringLiteral("Ilze     100"));
+        mainWindow().resultsItem->trigger();
+        QCOMPARE(results().table->toPlainText().split(QLatin1Char('\n')).first(), QStringLiteral("Ilze     100"));
     }
 };
 
 QTEST_MAIN(ResultsWindowTest)
 #include "ResultsWindowTest.moc"
-
-using namespace velmora;
