@@ -52,7 +52,7 @@ Sparkle::Sparkle(QWidget* parent, QPoint centre) : QWidget(parent), timer_(new Q
     setAttribute(Qt::WA_NoSystemBackground);
     setCentre(centre);
     hide();
-    timer_->setInterval(FrameMs);
+    timer_->setInterval(kFrameMs);
     connect(timer_, &QTimer::timeout, this, &Sparkle::advance);
     accessibility::registerDrawnWidgets();
 }
@@ -78,7 +78,7 @@ void Sparkle::advance()
 {
     if (!isRunning())
         return;
-    if (++frame_ < FrameCount) {
+    if (++frame_ < kFrameCount) {
         update();
         return;
     }
@@ -92,8 +92,8 @@ void Sparkle::paintEvent(QPaintEvent*)
     if (!isRunning())
         return;
     // Swells to full size by the fourth frame, then shrinks and fades.
-    static constexpr qreal Size[FrameCount] = {0.30, 0.55, 0.80, 1.00, 0.92, 0.74, 0.52, 0.30};
-    static constexpr qreal Alpha[FrameCount] = {0.55, 0.85, 1.00, 1.00, 0.95, 0.80, 0.60, 0.38};
+    static constexpr qreal Size[kFrameCount] = {0.30, 0.55, 0.80, 1.00, 0.92, 0.74, 0.52, 0.30};
+    static constexpr qreal Alpha[kFrameCount] = {0.55, 0.85, 1.00, 1.00, 0.95, 0.80, 0.60, 0.38};
     const qreal s = Size[frame_];
     const qreal a = Alpha[frame_];
 

@@ -12,8 +12,8 @@ namespace velmora {
 class Sparkle : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int FrameCount = 8;
-    static constexpr int FrameMs = 200;
+    static constexpr int kFrameCount = 8;
+    static constexpr int kFrameMs = 200;
 
     // `centre` is in the parent's coordinates; the 20 x 28 frames are centred on it.
     Sparkle(QWidget* parent, QPoint centre = {});
@@ -27,7 +27,7 @@ public:
     // Ignored while a sparkle is running.
     void start();
     bool isRunning() const { return frame_ >= 0; }
-    // The frame on show, 0 .. FrameCount - 1, or -1 when idle.
+    // The frame on show, 0 .. kFrameCount - 1, or -1 when idle.
     int frame() const { return frame_; }
 
 public slots:

@@ -5,12 +5,14 @@
 #include <QAccessibleBridge>
 #include <QtPlugin>
 
+namespace velmora {
+
 namespace {
 
-std::vector<AccessibleEvents::Event>& Record()
+std::vector<AccessibleEvents::Event>& recorded()
 {
-    static std::vector<AccessibleEvents::Event> record;
-    return record;
+    static std::vector<AccessibleEvents::Event> events;
+    return events;
 }
 
 class RecordingBridge : public QAccessibleBridge {
@@ -25,7 +27,7 @@ public:
             seen.removed = static_cast<QAccessibleTextUpdateEvent*>(event)->textRemoved();
             seen.inserted = static_cast<QAccessibleTextUpdateEvent*>(event)->textInserted();
         }
-        Record().push_back(seen);
+        recorded().push_back(seen);
     }
 };
 
@@ -38,19 +40,17 @@ public:
     QAccessibleBridge* create(const QString&) override { return new RecordingBridge; }
 };
 
-Q_IMPORT_PLUGIN(RecordingBridgePlugin)
-
 namespace AccessibleEvents {
 
 void clear()
 {
-    Record().clear();
+    recorded().clear();
 }
 
 std::vector<Event> of(const QObject* object, QAccessible::Event type)
 {
     std::vector<Event> found;
-    for (const Event& event : Record())
+    for (const Event& event : recorded())
         if (event.object == object && event.type == type)
             found.push_back(event);
     return found;
@@ -58,6 +58,9 @@ std::vector<Event> of(const QObject* object, QAccessible::Event type)
 
 } // namespace AccessibleEvents
 
-#include "AccessibleEvents.moc"
+} // namespace velmora
 
-using namespace velmora;
+// moc registers a plugin of a namespace under its bare class name, outside any namespace.
+Q_IMPORT_PLUGIN(RecordingBridgePlugin)
+
+#include "AccessibleEvents.moc"

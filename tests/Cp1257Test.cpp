@@ -1,5 +1,5 @@
-// The Baltic code page: every byte decodes as the code page's table (and, where the system has it, iconv)
-// says, and no byte of a file is lost on the way back.
+// The Baltic code page: every byte decodes as iconv says where the system has it, the Latvian letters have the
+// bytes written out below, and no byte of a file is lost on the way back.
 #include "settings/Cp1257.h"
 
 #include <gtest/gtest.h>
@@ -9,59 +9,64 @@
 #define VELMORA_HAVE_ICONV 1
 #endif
 
-#include <array>
 #include <optional>
 #include <string>
+#include <utility>
 
 using namespace velmora;
 
 namespace {
 
-// The characters of bytes 0x80 … 0xFF as iconv gave them; 0 where the page leaves a byte undefined.
-constexpr std::array<char32_t, 128> kUpperHalf = {
-    0x20AC, 0x0000, 0x201A, 0x0000, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x0000, 0x2030, 0x0000, 0x2039, 0x0000, 0x00A8, 0x02C7, 0x00B8,
-    0x0000, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x0000, 0x2122, 0x0000, 0x203A, 0x0000, 0x00AF, 0x02DB, 0x0000,
-    0x00A0, 0x0000, 0x00A2, 0x00A3, 0x00A4, 0x0000, 0x00A6, 0x00A7,
-    0x00D8, 0x00A9, 0x0156, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x00C6,
-    0x00B0, 0x00B1, 0x00B2, 0x00B3, 0x00B4, 0x00B5, 0x00B6, 0x00B7,
-    0x00F8, 0x00B9, 0x0157, 0x00BB, 0x00BC, 0x00BD, 0x00BE, 0x00E6,
-    0x0104, 0x012E, 0x0100, 0x0106, 0x00C4, 0x00C5, 0x0118, 0x0112,
-    0x010C, 0x00C9, 0x0179, 0x0116, 0x0122, 0x0136, 0x012A, 0x013B,
-    0x0160, 0x0143, 0x0145, 0x00D3, 0x014C, 0x00D5, 0x00D6, 0x00D7,
-    0x0172, 0x0141, 0x015A, 0x016A, 0x00DC, 0x017B, 0x017D, 0x00DF,
-    0x0105, 0x012F, 0x0101, 0x0107, 0x00E4, 0x00E5, 0x0119, 0x0113,
-    0x010D, 0x00E9, 0x017A, 0x0117, 0x0123, 0x0137, 0x012B, 0x013C,
-    0x0161, 0x0144, 0x0146, 0x00F3, 0x014D, 0x00F5, 0x00F6, 0x00F7,
-    0x0173, 0x0142, 0x015B, 0x016B, 0x00FC, 0x017C, 0x017E, 0x02D9,
+// The Latvian letters, written out by hand from the code page's chart, and the quotes and the euro sign a
+// Latvian text uses: a check that does not come from the table the code holds.
+constexpr std::pair<const char*, unsigned char> kLatvian[] = {
+    {"ā", 0xE2}, {"č", 0xE8}, {"ē", 0xE7}, {"ģ", 0xEC}, {"ī", 0xEE}, {"ķ", 0xED}, {"ļ", 0xEF}, {"ņ", 0xF2},
+    {"š", 0xF0}, {"ū", 0xFB}, {"ž", 0xFE}, {"Ā", 0xC2}, {"Č", 0xC8}, {"Ē", 0xC7}, {"Ģ", 0xCC}, {"Ī", 0xCE},
+    {"Ķ", 0xCD}, {"Ļ", 0xCF}, {"Ņ", 0xD2}, {"Š", 0xD0}, {"Ū", 0xDB}, {"Ž", 0xDE}, {"€", 0x80}, {"„", 0x84},
+    {"”", 0x94},
 };
 
-std::string Utf8(char32_t c)
+// Whether the UTF-8 text is one character beyond ASCII, in two or three bytes.
+bool IsOneCharacter(const std::string& utf8)
 {
-    if (c < 0x80)
-        return std::string(1, static_cast<char>(c));
-    if (c < 0x800)
-        return {static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))};
-    return {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
-            static_cast<char>(0x80 | (c & 0x3F))};
+    const auto byte = [&utf8](std::size_t i) { return static_cast<unsigned char>(utf8[i]); };
+    const auto continues = [&](std::size_t from) {
+        for (std::size_t i = from; i < utf8.size(); ++i)
+            if ((byte(i) & 0xC0) != 0x80)
+                return false;
+        return true;
+    };
+    if (utf8.size() == 2)
+        return byte(0) >= 0xC2 && byte(0) <= 0xDF && continues(1);
+    if (utf8.size() == 3)
+        return (byte(0) & 0xF0) == 0xE0 && continues(1);
+    return false;
 }
 
 std::string Byte(int b) { return std::string(1, static_cast<char>(b)); }
 
 } // namespace
 
-TEST(Cp1257, EveryByteDecodesAsTheTableSaysAndEncodesBack)
+// The lower half is ASCII; every byte of the upper half, defined or not, decodes to one character of its own.
+TEST(Cp1257, EveryByteDecodesToOneCharacterAndEncodesBack)
 {
     for (int b = 0; b < 256; ++b) {
         SCOPED_TRACE("byte " + std::to_string(b));
-        const char32_t expected = b < 0x80 ? static_cast<char32_t>(b) : kUpperHalf[static_cast<std::size_t>(b - 0x80)];
         const std::string decoded = cp1257::toUtf8(Byte(b));
-        if (expected != 0 || b == 0)
-            EXPECT_EQ(decoded, Utf8(expected));
+        if (b < 0x80)
+            EXPECT_EQ(decoded, Byte(b));
         else
-            EXPECT_NE(decoded, "?");
+            EXPECT_TRUE(IsOneCharacter(decoded)) << decoded;
         EXPECT_EQ(cp1257::fromUtf8(decoded), Byte(b));
+    }
+}
+
+TEST(Cp1257, TheLatvianLettersHaveTheirBytes)
+{
+    for (const auto& [letter, byte] : kLatvian) {
+        SCOPED_TRACE(letter);
+        EXPECT_EQ(cp1257::fromUtf8(letter), Byte(byte));
+        EXPECT_EQ(cp1257::toUtf8(Byte(byte)), letter);
     }
 }
 
@@ -102,6 +107,9 @@ TEST(Cp1257, EveryByteDecodesAsIconvSaysAndEncodesBack)
         }
         EXPECT_EQ(cp1257::fromUtf8(decoded), Byte(b));
     }
+    // The hand-written letters are checked too, so that the list itself cannot be wrong where iconv exists.
+    for (const auto& [letter, byte] : kLatvian)
+        EXPECT_EQ(IconvDecode(cd, static_cast<char>(byte)), std::optional<std::string>(letter)) << letter;
     iconv_close(cd);
     EXPECT_GT(undefined, 0) << "the page has holes; they must have been checked";
 }

@@ -1,7 +1,7 @@
 // The course of a game through the main window's events, with a small question bank in which answer A is
 // always right, and a scripted desktop.
 #include "game/Game.h"
-#include "game/Messages.h"
+#include "game/Help.h"
 #include "tests/Fakes.h"
 #include "tests/TempFolder.h"
 

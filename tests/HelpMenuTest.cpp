@@ -2,6 +2,7 @@
 // going on only where a game can use it, and the addresses and help topics handed to the desktop.
 #include "game/Addresses.h"
 #include "game/Game.h"
+#include "game/Help.h"
 #include "tests/Fakes.h"
 #include "tests/TempFolder.h"
 

@@ -1,5 +1,6 @@
 // The settings file: how values are found and read, that a write changes only its own value, and that a
 // refused or unreadable file gives the reader's default or the write error, never a lost or changed file.
+#include "game/Messages.h"
 #include "settings/IniFile.h"
 #include "tests/TempFolder.h"
 
@@ -264,7 +265,7 @@ TEST_F(IniFileTest, GameFindsTheFileWithoutRegardToCase)
     EXPECT_EQ(IniFile::game().path(), other / "Game.ini");
 }
 
-// Reads give the default and never throw; a refused write throws the message shown to the player and leaves
+// Reads give the default and never throw; a refused write throws what makes the player's message and leaves
 // the file and its folder as they were.
 TEST_F(IniFileTest, TroubleGivesTheDefaultOrTheWriteError)
 {
@@ -318,7 +319,9 @@ TEST_F(IniFileTest, TroubleGivesTheDefaultOrTheWriteError)
                 f.writeInteger("User", "Punkti1", 1000);
                 ADD_FAILURE() << "the write was not refused";
             } catch (const files::FileError& e) {
-                EXPECT_EQ(std::string(e.what()), "Unable to write to " + path.string());
+                EXPECT_EQ(e.failure(), files::FileError::Failure::Write);
+                EXPECT_EQ(e.path(), path);
+                EXPECT_EQ(messages::fileError(e), "Unable to write to " + path.string());
             }
             if (before) {
                 EXPECT_EQ(files::readBytes(path), before);
@@ -373,7 +376,9 @@ TEST_F(IniFileTest, ARefusedBatchLeavesTheOldFileWhole)
         });
     } catch (const files::FileError& e) {
         ++refusals;
-        EXPECT_EQ(std::string(e.what()), "Unable to write to " + file().string());
+        EXPECT_EQ(e.failure(), files::FileError::Failure::Write);
+        EXPECT_EQ(e.path(), file());
+        EXPECT_EQ(messages::fileError(e), "Unable to write to " + file().string());
     }
     EXPECT_EQ(refusals, 1);
     EXPECT_EQ(bytes(), "[User]\r\nVieta1=Old\r\nPunkti1=100\r\n");

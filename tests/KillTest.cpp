@@ -1,17 +1,20 @@
-// A rotation killed at any moment leaves the old file or the rotated one, byte for byte, and the next start
-// removes what the killed rewrite left behind.
+// A rotation killed in the middle of its rewrite leaves the old file or the rotated one, byte for byte, and the
+// next start removes the temporary file the killed rewrite left behind. The kills are aimed: the driver says
+// when a rotation begins and ends, and the test watches the rotation's temporary file grow.
 #include "game/Game.h"
 #include "tests/Fakes.h"
 #include "tests/TempFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <algorithm>
+#include <cstdint>
 #include <deque>
 #include <random>
 #include <string>
 
 #include <csignal>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -42,7 +45,7 @@ void Rotate(std::deque<std::string>& lines)
     lines.insert(lines.end(), {block[0], block[2], block[3], block[4], block[1]});
 }
 
-// The driver, started on the folder; its output tells how many rotations it has finished.
+// The driver, started on the folder; its output says "w" as a rotation begins and "r" once it has finished.
 struct Driver {
     pid_t pid = -1;
     int output = -1;
@@ -68,34 +71,58 @@ struct Driver {
         output = pipeEnds[0];
     }
 
-    // Waits for `count` more finished rotations; false when the driver has stopped by itself.
-    bool waitFor(int count)
+    // Its next report, waited for; 0 once it has stopped by itself.
+    char next()
     {
         char byte = 0;
-        for (int i = 0; i < count; ++i)
-            if (::read(output, &byte, 1) != 1)
-                return false;
-        return true;
+        return ::read(output, &byte, 1) == 1 ? byte : 0;
     }
 
-    // Kills it at once and returns how many more rotations it reported finished before it died.
-    int kill()
+    bool reportWaiting()
+    {
+        pollfd ready{output, POLLIN, 0};
+        return ::poll(&ready, 1, 0) > 0;
+    }
+
+    // Kills it at once and returns what it reported before it died.
+    std::string kill()
     {
         ::kill(pid, SIGKILL);
         int status = 0;
         ::waitpid(pid, &status, 0);
-        int finished = 0;
-        char byte = 0;
-        while (::read(output, &byte, 1) == 1)
-            ++finished;
+        std::string reports;
+        for (char byte = 0; ::read(output, &byte, 1) == 1;)
+            reports += byte;
         ::close(output);
-        return finished;
+        return reports;
     }
 };
 
+// Whether a rewrite of `file` is under way with at least `bytes` bytes in its temporary file.
+bool TemporaryHolds(const std::filesystem::path& file, std::uintmax_t bytes)
+{
+    const std::string prefix = file.filename().string() + ".tmp";
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(file.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
+        if (it->path().filename().string().rfind(prefix, 0) != 0)
+            continue;
+        std::error_code gone; // renamed since it was listed
+        const std::uintmax_t size = std::filesystem::file_size(it->path(), gone);
+        if (!gone && size >= bytes)
+            return true;
+    }
+    return false;
+}
+
+bool HasTemporary(const std::filesystem::path& folder)
+{
+    return std::any_of(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator(),
+                       [](const auto& entry) { return entry.path().filename().string().find(".tmp") != std::string::npos; });
+}
+
 } // namespace
 
-TEST(Kill, ARotationKilledAnywhereLeavesTheOldFileOrTheNewOne)
+TEST(Kill, ARotationKilledInItsRewriteLeavesTheOldFileOrTheNewOne)
 {
     TempFolder folder;
     std::deque<std::string> lines;
@@ -106,39 +133,56 @@ TEST(Kill, ARotationKilledAnywhereLeavesTheOldFileOrTheNewOne)
     }
     for (int level = 0; level < kLevelCount; ++level)
         folder.write(questionFilePath(level), level == kLevel ? Joined(lines) : "Q\r\nA*\r\nB\r\nC\r\nD\r\n");
+    const std::filesystem::path file = folder / questionFilePath(kLevel);
+    const std::uintmax_t fileSize = std::filesystem::file_size(file);
 
     std::mt19937 random(20261213);
-    int midRotation = 0;
     int midWrite = 0;
+    int afterRename = 0;
     for (int kill = 0; kill < kKills; ++kill) {
         SCOPED_TRACE("kill " + std::to_string(kill));
         Driver driver(folder.path());
         ASSERT_GT(driver.pid, 0);
-        int finished = 0;
-        const int wait = std::uniform_int_distribution<int>(0, 2)(random);
-        ASSERT_TRUE(driver.waitFor(wait));
-        finished = wait + driver.kill();
+        // A few rotations finish first, so that the kills meet the file in several states; then the kill lands
+        // once the rewrite's temporary file holds a chosen share of the bytes, from none (just created) to all
+        // (being flushed or renamed). A rotation that ends first lets the next one be caught earlier in its write.
+        const int finishedFirst = std::uniform_int_distribution<int>(0, 2)(random);
+        std::uintmax_t aim = std::uniform_int_distribution<std::uintmax_t>(0, fileSize)(random);
+        std::string reports;
+        for (;;) {
+            const bool inRotation = !reports.empty() && reports.back() == 'w';
+            if (!inRotation || driver.reportWaiting()) {
+                const char report = driver.next();
+                ASSERT_NE(report, 0) << "the driver stopped by itself";
+                reports += report;
+                if (report == 'r' && std::count(reports.begin(), reports.end(), 'r') > finishedFirst)
+                    aim /= 2;
+                continue;
+            }
+            if (std::count(reports.begin(), reports.end(), 'r') >= finishedFirst && TemporaryHolds(file, aim))
+                break;
+        }
+        reports += driver.kill();
+        const auto finished = std::count(reports.begin(), reports.end(), 'r');
         for (int i = 0; i < finished; ++i)
             Rotate(lines);
 
-        const std::string file = folder.read(questionFilePath(kLevel));
-        std::deque<std::string> next = lines;
-        Rotate(next);
-        if (file == Joined(next)) {
-            lines = next; // killed after its rename, before it could report
-            ++midRotation;
-        } else {
-            ASSERT_EQ(file, Joined(lines)) << "neither the old file nor the rotated one";
+        const std::string bytes = folder.read(questionFilePath(kLevel));
+        if (bytes != Joined(lines)) {
+            Rotate(lines); // killed after its rename, before it could report
+            ASSERT_EQ(bytes, Joined(lines)) << "neither the old file nor the rotated one";
+            ++afterRename;
         }
+        if (HasTemporary(folder / "Quests"))
+            ++midWrite;
 
-        for (const auto& entry : std::filesystem::directory_iterator(folder / "Quests"))
-            if (entry.path().filename().string().find(".tmp") != std::string::npos) { ++midWrite; break; }
         FakeSeams fakes;
         Game game(fakes.seams(), folder.path());
         game.start();
-        for (const auto& entry : std::filesystem::directory_iterator(folder / "Quests"))
-            ASSERT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+        ASSERT_FALSE(HasTemporary(folder / "Quests")) << "the start left a killed rewrite's temporary file";
     }
-    RecordProperty("KilledAfterTheRenameBeforeTheReport", midRotation);
-    std::printf("MEASURE midWrite=%d afterRename=%d of %d\n", midWrite, midRotation, kKills);
+    RecordProperty("KilledMidWrite", midWrite);
+    RecordProperty("KilledAfterTheRenameBeforeTheReport", afterRename);
+    // Kills that miss the rewrite prove nothing about it.
+    EXPECT_GE(midWrite, kKills / 2) << afterRename << " kills landed after the rename";
 }

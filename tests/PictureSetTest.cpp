@@ -1,5 +1,6 @@
 // The four pictures: read from the game folder at start, written back at the end, and never at the cost of a
 // player's file that the program could not read.
+#include "game/Messages.h"
 #include "game/PictureSet.h"
 #include "tests/TempFolder.h"
 
@@ -59,8 +60,11 @@ TEST(Pictures, ARefusedWriteIsReportedAndTheOthersAreStillWritten)
     std::filesystem::permissions(folder / "Fifty.bmp", std::filesystem::perms::owner_read);
     PictureSet pictures(folder.path());
     pictures.load();
-    const std::vector<std::string> failures = pictures.save(FakeBitmap);
+    const std::vector<files::FileError> failures = pictures.save(FakeBitmap);
     ASSERT_EQ(failures.size(), 1u);
-    EXPECT_NE(failures[0].find("Fifty.bmp"), std::string::npos);
+    EXPECT_EQ(failures[0].failure(), files::FileError::Failure::Write);
+    EXPECT_EQ(failures[0].path(), folder / "Fifty.bmp");
+    EXPECT_EQ(messages::fileError(failures[0]), "Unable to write to " + (folder / "Fifty.bmp").string());
+    EXPECT_EQ(folder.read("Fifty.bmp"), "BM fifty");
     EXPECT_EQ(folder.read("Hal.bmp"), "BM drawn 3");
 }

@@ -1,4 +1,5 @@
 // The question files: rotation order, counting, reading, and that no byte or file is ever lost.
+#include "game/Messages.h"
 #include "game/QuestionBank.h"
 #include "settings/AtomicFile.h"
 #include "tests/TempFolder.h"
@@ -288,7 +289,7 @@ TEST_F(QuestionFolder, ARefusedAppendLeavesTheFileAsItWasAndSaysWhy)
         try {
             QuestionBank(root).appendQuestionBlock(level, added);
         } catch (const files::FileError& e) {
-            return e.what();
+            return messages::fileError(e);
         }
         return "no error";
     };

@@ -1,5 +1,6 @@
 // The six-place results table: which place a taken sum or a game's end overwrites, what is left alone, the
 // message after taking the money and a refused write.
+#include "game/Messages.h"
 #include "game/ResultsTable.h"
 #include "settings/Cp1257.h"
 
@@ -120,9 +121,9 @@ TEST(ResultsTest, AnEmptyNameIsStoredEmpty)
     EXPECT_EQ(settings.readInteger("User", "Punkti1", kNoKey), 300);
 }
 
-TEST(ResultsTest, takenMoneyMessage)
+TEST(ResultsTest, TheMessageAfterTakingTheMoneyNamesTheSum)
 {
-    EXPECT_EQ(takenMoneyMessage(125000),
+    EXPECT_EQ(messages::takenMoney(125000),
               "       Jūs izvēlējāties 125000 virtuālos santīmus\r"
               "Jūsu rezultāts tiks pievienots topošo miljonāru sarakstam,\r"
               "  jā tas pārsniedz kādu no patreizeizējo kandidātu rezultātiem\r"

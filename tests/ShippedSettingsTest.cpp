@@ -1,8 +1,9 @@
 // The Game.ini the game ships with, read through the game's own code: seven friends with seven-digit numbers,
 // a table of six results a newcomer can beat, in the order recording keeps, and a countdown that is on and
 // long enough to read a question; every value as the game itself writes it, in code page 1257 with CR LF.
-#include "game/LuckyGame.h"
-#include "tests/FakeHost.h"
+#include "game/Game.h"
+#include "game/ResultsTable.h"
+#include "tests/Fakes.h"
 #include "tests/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -48,29 +49,30 @@ protected:
     }
 
     TempFolder folder;
-    FakeHost host;
-    LuckyGame game{host, folder.path()};
+    FakeSeams fakes;
+    Game game{fakes.seams(), folder.path()};
 };
 
 } // namespace
 
 TEST_F(ShippedSettings, SevenFriendsWithSevenDigitNumbersAllDifferent)
 {
-    game.Start();
+    game.start();
     std::set<std::string> names;
     std::set<std::string> numbers;
-    for (const PhoneEntry& entry : game.Phone.Catalogue) {
-        SCOPED_TRACE(entry.Name);
-        EXPECT_TRUE(IsLatvianName(entry.Name));
-        EXPECT_NE(entry.Name.find(' '), std::string::npos) << "a first name and a surname";
-        EXPECT_EQ(entry.Number.size(), 7u);
-        EXPECT_TRUE(std::all_of(entry.Number.begin(), entry.Number.end(), [](char c) { return c >= '0' && c <= '9'; }));
-        names.insert(entry.Name);
-        numbers.insert(entry.Number);
+    const PhoneCatalogue& catalogue = game.phoneBook().phone().catalogue;
+    for (const PhoneEntry& entry : catalogue) {
+        SCOPED_TRACE(entry.name);
+        EXPECT_TRUE(IsLatvianName(entry.name));
+        EXPECT_NE(entry.name.find(' '), std::string::npos) << "a first name and a surname";
+        EXPECT_EQ(entry.number.size(), 7u);
+        EXPECT_TRUE(std::all_of(entry.number.begin(), entry.number.end(), [](char c) { return c >= '0' && c <= '9'; }));
+        names.insert(entry.name);
+        numbers.insert(entry.number);
     }
     EXPECT_EQ(names.size(), 7u);
     EXPECT_EQ(numbers.size(), 7u);
-    EXPECT_EQ(game.Phone.PAdd.CBox1Items[0], game.Phone.Catalogue[0].Name);
+    EXPECT_EQ(game.phoneBook().editor().names[0], catalogue[0].name);
 }
 
 // Recording never sorts: a result overwrites the first place it qualifies for, so only a table whose sums fall
@@ -78,11 +80,11 @@ TEST_F(ShippedSettings, SevenFriendsWithSevenDigitNumbersAllDifferent)
 // guaranteed sum and the last one below the first, so a newcomer enters the table.
 TEST_F(ShippedSettings, SixResultsFallingFromTheTopThatANewcomerCanBeat)
 {
-    game.Start();
+    game.start();
     std::set<std::int32_t> ladder;
     for (int k = 1; k <= kRungCount; ++k)
-        ladder.insert(game.Main.Ladder[k].sum);
-    std::istringstream lines(game.Rezultati.Memo1);
+        ladder.insert(game.view().ladder[k].sum);
+    std::istringstream lines(game.results().view().table);
     std::vector<std::int32_t> sums;
     std::set<std::string> names;
     for (std::string line; std::getline(lines, line, '\r');) {
@@ -104,17 +106,17 @@ TEST_F(ShippedSettings, SixResultsFallingFromTheTopThatANewcomerCanBeat)
 
 TEST_F(ShippedSettings, TheCountdownIsOnWithTimeToReadAQuestion)
 {
-    game.Start();
-    EXPECT_EQ(game.Opcijas.TrackBar1Position, 45);
-    EXPECT_TRUE(game.Opcijas.RadioButton1);
-    EXPECT_FALSE(game.Opcijas.RadioButton2);
-    host.onNamePrompt = [this] {
-        game.PaswordButton1Click();
-        game.PaswordFormClose();
+    game.start();
+    EXPECT_EQ(game.countdown().length(), 45);
+    EXPECT_TRUE(game.options().view().countdownOn);
+    EXPECT_FALSE(game.options().view().countdownOff);
+    fakes.windows.onShow[WindowId::NamePrompt] = [this] {
+        game.player().confirm();
+        game.player().close();
     };
-    game.NewItemClick();
-    EXPECT_TRUE(game.Main.Timer1Running);
-    EXPECT_EQ(game.Main.SecondsLeft, 45);
+    game.requestNewGame();
+    EXPECT_TRUE(game.countdown().running());
+    EXPECT_EQ(game.countdown().secondsLeft(), 45);
 }
 
 // What the game's own writes leave in an empty file, in the file's order, is the shipped file byte for byte: no

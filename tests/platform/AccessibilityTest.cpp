@@ -13,34 +13,36 @@
 
 #include <memory>
 
+namespace velmora {
+
 namespace {
 
-enum class Drawn { Matrix, Clock, Cylinder, Sparkle, Picture, Answer, Embossed };
+enum class Drawn { Display, Clock, Bar, Sparkle, Picture, Answer, Embossed };
 
-std::unique_ptr<QWidget> Make(Drawn kind, QWidget* stage)
+std::unique_ptr<QWidget> make(Drawn kind, QWidget* stage)
 {
     switch (kind) {
-    case Drawn::Matrix: {
-        auto matrix = std::make_unique<LedDisplay>(stage);
-        matrix->setAccessibleName(QStringLiteral("Atlikušās sekundes"));
-        matrix->setText(QStringLiteral("45"));
-        return matrix;
+    case Drawn::Display: {
+        auto display = std::make_unique<LedDisplay>(stage);
+        display->setAccessibleName(QStringLiteral("Atlikušās sekundes"));
+        display->setText(QStringLiteral("45"));
+        return display;
     }
     case Drawn::Clock: {
         auto clock = std::make_unique<LedClock>(stage);
         clock->setAccessibleName(QStringLiteral("Pulkstenis"));
         return clock;
     }
-    case Drawn::Cylinder: {
+    case Drawn::Bar: {
         auto bar = std::make_unique<CylinderBar>(stage);
         bar->setAccessibleName(QStringLiteral("Atbilde A"));
         bar->setPosition(52);
         return bar;
     }
     case Drawn::Sparkle: {
-        auto shine = std::make_unique<Sparkle>(stage, QPoint(10, 10));
-        shine->start();
-        return shine;
+        auto sparkle = std::make_unique<Sparkle>(stage, QPoint(10, 10));
+        sparkle->start();
+        return sparkle;
     }
     case Drawn::Picture: {
         auto picture = std::make_unique<ClickableLabel>(stage);
@@ -77,11 +79,11 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("description");
         QTest::addColumn<QString>("value"); // a pattern
-        QTest::newRow("LED display") << Drawn::Matrix << QAccessible::StaticText << QStringLiteral("Atlikušās sekundes")
+        QTest::newRow("LED display") << Drawn::Display << QAccessible::StaticText << QStringLiteral("Atlikušās sekundes")
                                      << QString() << QStringLiteral("45");
         QTest::newRow("LED clock") << Drawn::Clock << QAccessible::Clock << QStringLiteral("Pulkstenis") << QString()
                                    << QStringLiteral("\\d\\d:\\d\\d:\\d\\d");
-        QTest::newRow("cylinder") << Drawn::Cylinder << QAccessible::ProgressBar << QStringLiteral("Atbilde A") << QString()
+        QTest::newRow("cylinder") << Drawn::Bar << QAccessible::ProgressBar << QStringLiteral("Atbilde A") << QString()
                                   << QStringLiteral("52");
         QTest::newRow("sparkle") << Drawn::Sparkle << QAccessible::NoRole << QString() << QString() << QString();
         QTest::newRow("picture") << Drawn::Picture << QAccessible::Button
@@ -99,7 +101,7 @@ private slots:
         QFETCH(QString, description);
         QFETCH(QString, value);
         QWidget stage;
-        const std::unique_ptr<QWidget> widget = Make(kind, &stage);
+        const std::unique_ptr<QWidget> widget = make(kind, &stage);
         stage.show();
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget.get());
         QVERIFY(iface);
@@ -127,11 +129,11 @@ private slots:
     // Each new text of the display is one change event with the old and the new text; the same text is none.
     void theDisplaySaysEachNewText()
     {
-        LedDisplay matrix;
-        matrix.setText(QStringLiteral("45"));
-        matrix.setText(QStringLiteral("44"));
-        matrix.setText(QStringLiteral("44"));
-        const auto seen = AccessibleEvents::of(&matrix, QAccessible::TextUpdated);
+        LedDisplay display;
+        display.setText(QStringLiteral("45"));
+        display.setText(QStringLiteral("44"));
+        display.setText(QStringLiteral("44"));
+        const auto seen = AccessibleEvents::of(&display, QAccessible::TextUpdated);
         QCOMPARE(seen.size(), 2u);
         QCOMPARE(seen.back().removed, QStringLiteral("45"));
         QCOMPARE(seen.back().inserted, QStringLiteral("44"));
@@ -168,7 +170,7 @@ private slots:
     void aClickableLabelIsPressedAsAButton()
     {
         QWidget stage;
-        auto picture = Make(Drawn::Picture, &stage);
+        auto picture = make(Drawn::Picture, &stage);
         auto* label = static_cast<ClickableLabel*>(picture.get());
         int clicks = 0;
         connect(label, &ClickableLabel::clicked, this, [&clicks] { ++clicks; });
@@ -190,6 +192,6 @@ int runAccessibilityTest(int argc, char** argv)
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "AccessibilityTest.moc"
+} // namespace velmora
 
-using namespace velmora;
+#include "AccessibilityTest.moc"

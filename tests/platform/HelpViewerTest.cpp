@@ -10,6 +10,8 @@
 #include <QTest>
 #include <QTextBrowser>
 
+namespace velmora {
+
 class HelpViewerTest : public QObject {
     Q_OBJECT
 
@@ -89,6 +91,6 @@ int runHelpViewerTest(int argc, char** argv)
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "HelpViewerTest.moc"
+} // namespace velmora
 
-using namespace velmora;
+#include "HelpViewerTest.moc"

@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QTest>
 
+namespace velmora {
+
 namespace {
 
 // Pixels in a column band that are clearly lit in a bright green.
@@ -24,7 +26,7 @@ int litPixels(const QImage& image, int fromX, int toX)
 class LedAndEffectsTest : public QObject {
     Q_OBJECT
 private slots:
-    void matrixGivesItsTextBackUnchanged_data()
+    void displayGivesItsTextBackUnchanged_data()
     {
         QTest::addColumn<QString>("text");
         QTest::newRow("empty") << QString();
@@ -33,34 +35,34 @@ private slots:
         QTest::newRow("longer than the cells") << QStringLiteral("29134051");
         QTest::newRow("blanks and letters") << QStringLiteral(" 1a Ā ");
     }
-    void matrixGivesItsTextBackUnchanged()
+    void displayGivesItsTextBackUnchanged()
     {
         QFETCH(QString, text);
-        LedDisplay matrix;
-        matrix.setCells(7);
-        matrix.setText(text);
-        QCOMPARE(matrix.text(), text);
-        matrix.resize(120, 30);
-        QVERIFY(!matrix.grab().isNull());
+        LedDisplay display;
+        display.setCells(7);
+        display.setText(text);
+        QCOMPARE(display.text(), text);
+        display.resize(120, 30);
+        QVERIFY(!display.grab().isNull());
     }
 
-    void matrixPlacesShortTextByAlignment_data()
+    void displayPlacesShortTextByAlignment_data()
     {
         QTest::addColumn<LedDisplay::Alignment>("alignment");
         QTest::addColumn<bool>("litOnTheLeft");
         QTest::newRow("right-justified") << LedDisplay::Alignment::RightJustified << false;
         QTest::newRow("left to right") << LedDisplay::Alignment::LeftToRight << true;
     }
-    void matrixPlacesShortTextByAlignment()
+    void displayPlacesShortTextByAlignment()
     {
         QFETCH(LedDisplay::Alignment, alignment);
         QFETCH(bool, litOnTheLeft);
-        LedDisplay matrix;
-        matrix.resize(56, 30);
-        matrix.setCells(3);
-        matrix.setAlignment(alignment);
-        matrix.setText(QStringLiteral("8"));
-        const QImage image = matrix.grab().toImage();
+        LedDisplay display;
+        display.resize(56, 30);
+        display.setCells(3);
+        display.setAlignment(alignment);
+        display.setText(QStringLiteral("8"));
+        const QImage image = display.grab().toImage();
         const int left = litPixels(image, 0, 19), right = litPixels(image, 37, 56);
         QVERIFY(litOnTheLeft ? left > 20 && right == 0 : right > 20 && left == 0);
     }
@@ -70,26 +72,26 @@ private slots:
     {
         QWidget stage;
         stage.resize(200, 300);
-        Sparkle shine(&stage, QPoint(100, 200));
-        QCOMPARE(shine.geometry(), QRect(90, 186, 20, 28));
-        QVERIFY(shine.isHidden());
+        Sparkle sparkle(&stage, QPoint(100, 200));
+        QCOMPARE(sparkle.geometry(), QRect(90, 186, 20, 28));
+        QVERIFY(sparkle.isHidden());
 
-        shine.start();
-        for (int frame = 0; frame < Sparkle::FrameCount; ++frame) {
-            QCOMPARE(shine.frame(), frame);
-            QVERIFY(shine.isRunning());
-            QVERIFY(!shine.isHidden());
+        sparkle.start();
+        for (int frame = 0; frame < Sparkle::kFrameCount; ++frame) {
+            QCOMPARE(sparkle.frame(), frame);
+            QVERIFY(sparkle.isRunning());
+            QVERIFY(!sparkle.isHidden());
             if (frame == 3) {
-                shine.start();
-                QCOMPARE(shine.frame(), 3);
+                sparkle.start();
+                QCOMPARE(sparkle.frame(), 3);
             }
-            shine.advance();
+            sparkle.advance();
         }
-        QVERIFY(!shine.isRunning());
-        QVERIFY(shine.isHidden());
+        QVERIFY(!sparkle.isRunning());
+        QVERIFY(sparkle.isHidden());
 
-        shine.start();
-        QCOMPARE(shine.frame(), 0);
+        sparkle.start();
+        QCOMPARE(sparkle.frame(), 0);
     }
 
     void cylinderClampsPosition_data()
@@ -144,6 +146,6 @@ int runLedAndEffectsTest(int argc, char** argv)
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "LedAndEffectsTest.moc"
+} // namespace velmora
 
-using namespace velmora;
+#include "LedAndEffectsTest.moc"

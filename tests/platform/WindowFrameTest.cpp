@@ -1,4 +1,4 @@
-// The form extension: scrolling title, snapping to screen edges, remembered position, topmost.
+// The window frame: scrolling title, snapping to screen edges, remembered position, topmost.
 #include "platform/WindowFrame.h"
 
 #include <QAccessible>
@@ -7,6 +7,8 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QWidget>
+
+namespace velmora {
 
 namespace {
 
@@ -20,7 +22,7 @@ struct Step {
 
 } // namespace
 
-class FormExTest : public QObject {
+class WindowFrameTest : public QObject {
     Q_OBJECT
 
     const QString organisation_ = QStringLiteral("VelmoraPlatformTest%1").arg(QCoreApplication::applicationPid());
@@ -71,21 +73,21 @@ private slots:
             {Op::On, {}, "Velmora     "},
         };
         QWidget window;
-        WindowFrame ex(&window, QString());
+        WindowFrame frame(&window, QString());
         int n = 0;
         for (const Step& step : steps) {
             switch (step.op) {
-            case Op::SetTitle: ex.setTitle(step.argument); break;
-            case Op::On: ex.setScrolling(true); break;
-            case Op::Off: ex.setScrolling(false); break;
-            case Op::Tick: ex.tick(); break;
+            case Op::SetTitle: frame.setTitle(step.argument); break;
+            case Op::On: frame.setScrolling(true); break;
+            case Op::Off: frame.setScrolling(false); break;
+            case Op::Tick: frame.tick(); break;
             }
             ++n;
-            QVERIFY2(ex.shownTitle() == step.shown, qPrintable(QStringLiteral("step %1: '%2'").arg(n).arg(ex.shownTitle())));
+            QVERIFY2(frame.shownTitle() == step.shown, qPrintable(QStringLiteral("step %1: '%2'").arg(n).arg(frame.shownTitle())));
             QCOMPARE(window.windowTitle(), step.shown);
         }
         // A screen reader hears the whole title, not each step of its rotation.
-        ex.tick();
+        frame.tick();
         QCOMPARE(QAccessible::queryAccessibleInterface(&window)->text(QAccessible::Name), QStringLiteral("Velmora"));
     }
 
@@ -152,9 +154,9 @@ private slots:
     {
         QWidget window;
         window.setGeometry(10, 20, 100, 50);
-        WindowFrame ex(&window, QString());
-        ex.save();
-        ex.restore();
+        WindowFrame frame(&window, QString());
+        frame.save();
+        frame.restore();
         QCOMPARE(window.geometry(), QRect(10, 20, 100, 50));
     }
 
@@ -162,22 +164,22 @@ private slots:
     {
         QWidget window;
         window.show();
-        WindowFrame ex(&window, QString());
-        ex.setTopmost(true);
+        WindowFrame frame(&window, QString());
+        frame.setTopmost(true);
         QVERIFY(window.windowFlags() & Qt::WindowStaysOnTopHint);
         QVERIFY(window.isVisible());
-        ex.setTopmost(false);
+        frame.setTopmost(false);
         QVERIFY(!(window.windowFlags() & Qt::WindowStaysOnTopHint));
         QVERIFY(window.isVisible());
     }
 };
 
-int runFormExTest(int argc, char** argv)
+int runWindowFrameTest(int argc, char** argv)
 {
-    FormExTest test;
+    WindowFrameTest test;
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "FormExTest.moc"
+} // namespace velmora
 
-using namespace velmora;
+#include "WindowFrameTest.moc"

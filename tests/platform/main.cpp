@@ -1,13 +1,15 @@
 // Runs the platform stand-ins' test classes in one process, offscreen unless told otherwise.
 #include <QApplication>
 
-using namespace velmora;
+namespace velmora {
 
 int runAccessibilityTest(int argc, char** argv);
-int runFormExTest(int argc, char** argv);
+int runWindowFrameTest(int argc, char** argv);
 int runHelpViewerTest(int argc, char** argv);
 int runLedAndEffectsTest(int argc, char** argv);
-int runMessageBoxesTest(int argc, char** argv);
+int runMessageBoxTest(int argc, char** argv);
+
+} // namespace velmora
 
 int main(int argc, char** argv)
 {
@@ -15,10 +17,10 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     int failed = 0;
-    failed += runAccessibilityTest(argc, argv);
-    failed += runFormExTest(argc, argv);
-    failed += runHelpViewerTest(argc, argv);
-    failed += runLedAndEffectsTest(argc, argv);
-    failed += runMessageBoxesTest(argc, argv);
+    failed += velmora::runAccessibilityTest(argc, argv);
+    failed += velmora::runWindowFrameTest(argc, argv);
+    failed += velmora::runHelpViewerTest(argc, argv);
+    failed += velmora::runLedAndEffectsTest(argc, argv);
+    failed += velmora::runMessageBoxTest(argc, argv);
     return failed;
 }

@@ -1,73 +1,55 @@
 // The About window, the menu "&Palīdzība" and F1 played through the widgets: the scripted desktop records the
 // help topics and addresses asked for; the real one shows the About window modally over a paused countdown,
 // opens the help window and hands addresses to the desktop's "open".
-#include "app/DesktopHost.h"
-#include "app/MainWindow.h"
-#include "app/Program.h"
 #include "game/Addresses.h"
+#include "game/Help.h"
 #include "platform/HelpViewer.h"
 #include "platform/Labels.h"
 #include "platform/LedDisplay.h"
-#include "tests/FakeHost.h"
-#include "tests/windows/GameFolder.h"
-#include "tests/windows/Modal.h"
+#include "tests/windows/WindowTest.h"
 #include "windows/AboutWindow.h"
-#include "windows/NamePrompt.h"
 #include "windows/AddQuestionWindow.h"
-#include "windows/ResultsWindow.h"
+#include "windows/NamePrompt.h"
 #include "windows/OptionsWindow.h"
+#include "windows/ResultsWindow.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
 
 #include <filesystem>
-#include <memory>
+#include <initializer_list>
+#include <string>
+#include <vector>
 
-class HelpWindowsTest : public QObject {
+using namespace velmora;
+
+class HelpWindowsTest : public WindowTest {
     Q_OBJECT
 
 public slots:
     void openedByDesktop(const QUrl& url) { opened << url.toString(); }
 
 private:
-    std::unique_ptr<GameFolder> folder;
-    std::unique_ptr<GameHost> host;
-    std::unique_ptr<Program> program;
     QStringList opened;
 
-    FakeHost& fake() { return static_cast<FakeHost&>(*host); }
-    MainWindow& form() { return *program->LuckyForm; }
-    AboutWindow& about() { return *program->AbtPrgForm; }
+    AboutWindow& about() { return *program->aboutWindow; }
 
-    template <class Host>
-    void startProgram()
+    bool startOnScript() { return startScripted() && activateMainWindow(); }
+    // The real desktop, with the help shipped beside the question bank as the installed one.
+    bool startOnDesktop()
     {
-        for (int level = 0; level < kLevelCount; ++level)
-            folder->writeQuestionFile(level, "Question\r\nRight*\r\nWrong b\r\nWrong c\r\nWrong d\r\n");
-        if constexpr (std::is_same_v<Host, DesktopHost>)
-            host = std::make_unique<DesktopHost>(std::filesystem::path(VELMORA_DATA_DIR) / "help");
-        else
-            host = std::make_unique<Host>();
-        program = std::make_unique<Program>(*host);
-        QVERIFY(program->Start());
-        if constexpr (std::is_same_v<Host, DesktopHost>)
-            static_cast<DesktopHost&>(*host).attach(*program);
-        else
-            fake().onNamePrompt = [this] { program->Pasword->Button1->click(); };
-        form().show();
-        QApplication::setActiveWindow(&form());
-        QVERIFY(QTest::qWaitForWindowActive(&form()));
+        return startProgram(std::filesystem::path(VELMORA_DATA_DIR) / "help") && activateMainWindow();
     }
-    HelpViewer* helpViewer() const
+    static HelpViewer* helpViewer()
     {
         for (QWidget* window : QApplication::topLevelWidgets())
             if (auto* viewer = qobject_cast<HelpViewer*>(window))
@@ -79,10 +61,10 @@ private:
     }
 
 private slots:
-    // Remembered window positions go to a store of the tests' own, not the player's.
+    // The desktop's "open" is caught here, so that no browser or mail program starts.
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
+        WindowTest::initTestCase();
         for (const char* scheme : {"https", "mailto"})
             QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "openedByDesktop");
     }
@@ -93,29 +75,24 @@ private slots:
     }
     void init()
     {
-        folder = std::make_unique<GameFolder>();
-        QVERIFY(folder->isValid());
+        WindowTest::init();
+        for (int level = 0; level < kLevelCount; ++level)
+            folder->writeQuestionFile(level, "Question\r\nRight*\r\nWrong b\r\nWrong c\r\nWrong d\r\n");
         opened.clear();
-    }
-    void cleanup()
-    {
-        program.reset();
-        host.reset();
-        folder.reset();
     }
 
     void theAboutWindow()
     {
-        startProgram<FakeHost>();
+        QVERIFY(startOnScript());
         QCOMPARE(about().windowTitle(), QStringLiteral("Par spēli"));
         QCOMPARE(about().size(), QSize(449, 280));
-        QCOMPARE(about().Panel1->geometry(), QRect(2, 8, 439, 225));
-        QCOMPARE(about().Panel1->frameShadow(), QFrame::Sunken);
+        QCOMPARE(about().panel->geometry(), QRect(2, 8, 439, 225));
+        QCOMPARE(about().panel->frameShadow(), QFrame::Sunken);
         QCOMPARE(about().programIcon->geometry(), QRect(8, 8, 38, 57));
         QVERIFY(!about().programIcon->pixmap().isNull());
         QVERIFY(!about().programIcon->accessibleName().isEmpty());
         // The program's icon is every window's.
-        for (const QWidget* window : std::initializer_list<const QWidget*>{&form(), &about(), program->Pasword.get()})
+        for (const QWidget* window : std::initializer_list<const QWidget*>{&mainWindow(), &about(), program->namePrompt.get()})
             QCOMPARE(window->windowIcon().availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {256, 256}}));
 
         struct Text {
@@ -126,16 +103,16 @@ private slots:
             bool bold;
         };
         const Text texts[] = {
-            {about().ProductName, {89, 10}, QStringLiteral("\" Zināšanu spēles datorvariants\""), 11, true},
-            {about().Version, {185, 32}, QStringLiteral("Versija:  2a"), 11, true},
-            {about().Label4, {144, 56}, QStringLiteral("Autors:"), 13, true},
-            {about().Label2, {49, 96}, QStringLiteral("Pirmos jautājumus palīdzēja izdomāt :"), 11, true},
-            {about().Label6, {24, 168}, QStringLiteral("Spēles, jaunākās versijas un jautājumu failus var meklēt: "), 13, true},
-            {about().Label1, {24, 136}, about().Label1->text(), 13, true},
-            {about().Copyright, {209, 59}, QStringLiteral(" ") + QString::fromStdString(address::authorMail()), 11, true},
-            {about().Label5, {264, 96}, QString::fromStdString(address::secondContributorMail()), 11, false},
-            {about().Label3, {224, 136}, QString::fromStdString(address::firstContributorMail()), 13, false},
-            {about().Label7, {144, 192}, QString::fromStdString(address::homePage()), 13, false},
+            {about().productName, {89, 10}, QStringLiteral("\" Zināšanu spēles datorvariants\""), 11, true},
+            {about().version, {185, 32}, QStringLiteral("Versija:  2a"), 11, true},
+            {about().authorCaption, {144, 56}, QStringLiteral("Autors:"), 13, true},
+            {about().firstQuestionsCaption, {49, 96}, QStringLiteral("Pirmos jautājumus palīdzēja izdomāt :"), 11, true},
+            {about().whereToLookCaption, {24, 168}, QStringLiteral("Spēles, jaunākās versijas un jautājumu failus var meklēt: "), 13, true},
+            {about().thanksCaption, {24, 136}, about().thanksCaption->text(), 13, true},
+            {about().authorMail, {209, 59}, QStringLiteral(" ") + QString::fromStdString(address::authorMail()), 11, true},
+            {about().secondContributorMail, {264, 96}, QString::fromStdString(address::secondContributorMail()), 11, false},
+            {about().firstContributorMail, {224, 136}, QString::fromStdString(address::firstContributorMail()), 13, false},
+            {about().homePageLink, {144, 192}, QString::fromStdString(address::homePage()), 13, false},
         };
         for (const Text& t : texts) {
             QCOMPARE(t.label->text(), t.text);
@@ -144,100 +121,106 @@ private slots:
             QCOMPARE(t.label->font().bold(), t.bold);
             QCOMPARE(t.label->textFormat(), Qt::PlainText);
         }
-        QCOMPARE(about().Label1->palette().color(QPalette::WindowText), QColor(0, 0, 128));
-        QVERIFY(!about().Label1->text().isEmpty());
-        for (ClickableLabel* link : {about().Copyright, about().Label5, about().Label3, about().Label7}) {
+        QCOMPARE(about().thanksCaption->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+        QVERIFY(!about().thanksCaption->text().isEmpty());
+        for (ClickableLabel* link : {about().authorMail, about().secondContributorMail, about().firstContributorMail,
+                                     about().homePageLink}) {
             QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0, 0, 255));
             QVERIFY(link->font().underline());
             QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
             QVERIFY(!link->accessibleDescription().isEmpty());
         }
-        QCOMPARE(about().OKButton->text(), QStringLiteral("Labi"));
-        QCOMPARE(about().OKButton->geometry(), QRect(178, 244, 75, 25));
-        QVERIFY(about().OKButton->isDefault());
+        QCOMPARE(about().okButton->text(), QStringLiteral("Labi"));
+        QCOMPARE(about().okButton->geometry(), QRect(178, 244, 75, 25));
+        QVERIFY(about().okButton->isDefault());
     }
 
     void theHelpMenuAndTheAboutLinksHandTheirAddressesToTheDesktop()
     {
-        startProgram<FakeHost>();
-        for (QAction* item : {form().Paldzba2, form().Saturs1, form().SkattWWWlapu1, form().Sttpastu1, form().Par1})
+        QVERIFY(startOnScript());
+        MainWindow& main = mainWindow();
+        for (QAction* item : {main.helpItem, main.questionFilesItem, main.homePageItem, main.mailItem, main.aboutItem})
             QVERIFY(item->isEnabled());
-        QCOMPARE(form().Saturs1->text(), QStringLiteral("Jauni jautājumu faili"));
-        QCOMPARE(form().SkattWWWlapu1->text(), QStringLiteral("Skatīt  &WWW lapu"));
-        QCOMPARE(form().Sttpastu1->text(), QStringLiteral("&Sūtīt @ pastu"));
-        form().Saturs1->trigger();
-        form().SkattWWWlapu1->trigger();
-        form().Sttpastu1->trigger();
-        form().Paldzba2->trigger();
+        QCOMPARE(main.questionFilesItem->text(), QStringLiteral("Jauni jautājumu faili"));
+        QCOMPARE(main.homePageItem->text(), QStringLiteral("Skatīt  &WWW lapu"));
+        QCOMPARE(main.mailItem->text(), QStringLiteral("&Sūtīt @ pastu"));
+        main.questionFilesItem->trigger();
+        main.homePageItem->trigger();
+        main.mailItem->trigger();
+        main.helpItem->trigger();
         about().show();
-        for (ClickableLabel* link : {about().Copyright, about().Label3, about().Label5, about().Label7})
+        for (ClickableLabel* link : {about().authorMail, about().firstContributorMail, about().secondContributorMail,
+                                     about().homePageLink})
             QTest::mouseClick(link, Qt::LeftButton);
         const std::vector<std::string> expected = {
             address::questFilesPage(), address::homePage(), address::mailTo(address::authorMail()),
             address::mailTo(address::authorMail()), address::mailTo(address::firstContributorMail()),
             address::mailTo(address::secondContributorMail()), address::authorPage()};
-        QCOMPARE(fake().addresses, expected);
-        QCOMPARE(fake().helpTopics, std::vector<int>{kHelpContents});
+        QCOMPARE(fakes->desktop.addresses, expected);
+        QCOMPARE(fakes->desktop.helpTopics, std::vector<int>{kHelpContents});
     }
 
     // F1 asks for the topic of the window it is pressed in: the main window's, the question's while the pointer
     // rests on the question, the contents in the About window, and each other window's own topic.
     void f1AsksForTheTopicOfItsWindow()
     {
-        startProgram<FakeHost>();
-        QTest::keyClick(&form(), Qt::Key_F1);
-        form().NewItem->trigger();
-        QVERIFY(form().QuestLabel->isVisible());
-        QTest::mouseMove(form().QuestLabel);
-        QTest::keyClick(&form(), Qt::Key_F1);
-        QTest::mouseMove(form().Image1, QPoint(600, 10));
-        QTest::keyClick(&form(), Qt::Key_F1);
+        QVERIFY(startOnScript());
+        MainWindow& main = mainWindow();
+        QTest::keyClick(&main, Qt::Key_F1);
+        main.newGameItem->trigger();
+        QVERIFY(main.questionLabel->isVisible());
+        QTest::mouseMove(main.questionLabel);
+        QTest::keyClick(&main, Qt::Key_F1);
+        QTest::mouseMove(main.backdrop, QPoint(600, 10));
+        QTest::keyClick(&main, Qt::Key_F1);
         for (SecondaryWindow* window : std::initializer_list<SecondaryWindow*>{
-                 program->AbtPrgForm.get(), program->Opcijas.get(), program->FormAdd.get(), program->Rezultati.get()}) {
+                 program->aboutWindow.get(), program->optionsWindow.get(), program->addQuestionWindow.get(),
+                 program->resultsWindow.get()}) {
             window->show();
             QApplication::setActiveWindow(window);
             QTest::keyClick(window, Qt::Key_F1);
             window->hide();
         }
-        QCOMPARE(fake().helpTopics, (std::vector<int>{kHelpMainWindow, kHelpQuestion, kHelpMainWindow, kHelpContents,
-                                                      kHelpOptions, kHelpAddQuestion, kHelpResults}));
+        QCOMPARE(fakes->desktop.helpTopics, (std::vector<int>{kHelpMainWindow, kHelpQuestion, kHelpMainWindow, kHelpContents,
+                                                              kHelpOptions, kHelpAddQuestion, kHelpResults}));
     }
 
     // "P&ar ..." stops the countdown while the window is up; Enter presses "Labi", which lets it go on; the
     // close box leaves it standing until the next question.
     void theAboutWindowPausesTheCountdown()
     {
-        startProgram<DesktopHost>();
-        program->Pasword->Edit1->setText(QStringLiteral("Ilze"));
-        QTimer::singleShot(0, this, [this] { program->Pasword->Button1->click(); });
-        form().NewItem->trigger();
-        QApplication::setActiveWindow(&form());
-        QMetaObject::invokeMethod(form().Timer1, "timeout");
-        QMetaObject::invokeMethod(form().Timer1, "timeout");
-        const QString seconds = form().SecondsLabel->text();
+        QVERIFY(startOnDesktop());
+        MainWindow& main = mainWindow();
+        program->namePrompt->nameField->setText(QStringLiteral("Ilze"));
+        QTimer::singleShot(0, this, [this] { program->namePrompt->confirmButton->click(); });
+        main.newGameItem->trigger();
+        QApplication::setActiveWindow(&main);
+        QMetaObject::invokeMethod(main.countdownTimer, "timeout");
+        QMetaObject::invokeMethod(main.countdownTimer, "timeout");
+        const QString seconds = main.secondsDisplay->text();
 
         for (const bool byLabi : {true, false}) {
             bool paused = false;
             whenShown<AboutWindow>(this, [&](AboutWindow&) {
-                paused = !form().Timer1->isActive() && form().SecondsLabel->text() == seconds;
+                paused = !main.countdownTimer->isActive() && main.secondsDisplay->text() == seconds;
                 if (byLabi)
                     QTest::keyClick(&about(), Qt::Key_Return);
                 else
                     about().close();
             });
-            form().Par1->trigger();
+            main.aboutItem->trigger();
             QVERIFY(paused);
             QVERIFY(!about().isVisible());
-            QCOMPARE(form().Timer1->isActive(), byLabi);
-            QCOMPARE(form().SecondsLabel->text(), seconds);
+            QCOMPARE(main.countdownTimer->isActive(), byLabi);
+            QCOMPARE(main.secondsDisplay->text(), seconds);
         }
     }
 
     // The installed help comes first, even when the game folder has a copy; addresses go to the desktop's "open".
     void theDesktopShowsTheHelpAndOpensTheAddresses()
     {
-        startProgram<DesktopHost>();
-        host->OpenHelpTopic(kHelpResults);
+        QVERIFY(startOnDesktop());
+        desktop->openHelpTopic(kHelpResults);
         HelpViewer* viewer = helpViewer();
         QVERIFY(viewer);
         QVERIFY(viewer->isVisible());
@@ -253,14 +236,14 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write("<html><head><title>Own</title></head><body><a name=\"Sp_sakums\">x</a></body></html>");
         }
-        QApplication::setActiveWindow(&form());
-        QTest::keyClick(&form(), Qt::Key_F1);
+        QApplication::setActiveWindow(&mainWindow());
+        QTest::keyClick(&mainWindow(), Qt::Key_F1);
         QCOMPARE(viewer->browser->source().fileName(), QStringLiteral("spele.html"));
         QVERIFY(!viewer->browser->source().toLocalFile().startsWith(QDir::currentPath()));
         QVERIFY(viewer->windowTitle() != QStringLiteral("Own"));
 
-        form().SkattWWWlapu1->trigger();
-        form().Sttpastu1->trigger();
+        mainWindow().homePageItem->trigger();
+        mainWindow().mailItem->trigger();
         QCOMPARE(opened, (QStringList{QString::fromStdString(address::homePage()),
                                       QString::fromStdString(address::mailTo(address::authorMail()))}));
     }
@@ -268,5 +251,3 @@ private slots:
 
 QTEST_MAIN(HelpWindowsTest)
 #include "HelpWindowsTest.moc"
-
-using namespace velmora;

@@ -1,14 +1,10 @@
 // The add-question window and the question-count window driven through their widgets, with a scripted desktop.
-#include "app/MainWindow.h"
-#include "app/Program.h"
 #include "platform/FontDialog.h"
 #include "platform/Look.h"
-#include "tests/FakeHost.h"
-#include "tests/windows/GameFolder.h"
-#include "tests/windows/Modal.h"
-#include "windows/QuestionCountWindow.h"
-#include "windows/NamePrompt.h"
+#include "tests/windows/WindowTest.h"
 #include "windows/AddQuestionWindow.h"
+#include "windows/NamePrompt.h"
+#include "windows/QuestionCountWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,11 +15,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 
-#include <memory>
+#include <string>
+#include <vector>
+
+using namespace velmora;
 
 namespace {
 
@@ -37,204 +35,182 @@ std::string fileBytes(int level)
 
 } // namespace
 
-class QuestionWindowsTest : public QObject {
+class QuestionWindowsTest : public WindowTest {
     Q_OBJECT
 
 private:
-    std::unique_ptr<GameFolder> folder;
-    std::unique_ptr<FakeHost> host;
-    std::unique_ptr<Program> program;
-
-    void startProgram()
-    {
-        host = std::make_unique<FakeHost>();
-        program = std::make_unique<Program>(*host);
-        QVERIFY(program->Start());
-        host->onNamePrompt = [this] { QTest::mouseClick(program->Pasword->Button1, Qt::LeftButton); };
-        program->LuckyForm->show();
-    }
-    AddQuestionWindow& add() { return *program->FormAdd; }
-    QuestionCountWindow& counts() { return *program->Form1; }
-    QLineEdit* edit(int k) { return add().Edits[static_cast<std::size_t>(k - 1)]; }
-    QRadioButton* mark(int k) { return add().RadioButtons[static_cast<std::size_t>(k - 1)]; }
+    AddQuestionWindow& add() { return *program->addQuestionWindow; }
+    QuestionCountWindow& countWindow() { return *program->questionCountWindow; }
+    QLineEdit* field(int k) { return add().fields[static_cast<std::size_t>(k - 1)]; }
+    QRadioButton* mark(int k) { return add().rightAnswerMarks[static_cast<std::size_t>(k - 1)]; }
     // Available: enabled on the window colour; unavailable: disabled on grey.
     void verifyAvailable(QWidget* widget, bool available)
     {
         QCOMPARE(widget->isEnabled(), available);
         QCOMPARE(widget->palette().color(QPalette::Base) == QColor(Qt::white), available);
     }
-    void verifyEdits(const QString& available)
+    void verifyFields(const QString& available)
     {
         for (int k = 1; k <= 5; ++k)
-            verifyAvailable(edit(k), available[k - 1] == QLatin1Char('1'));
+            verifyAvailable(field(k), available[k - 1] == QLatin1Char('1'));
     }
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init()
     {
-        folder = std::make_unique<GameFolder>();
-        QVERIFY(folder->isValid());
+        WindowTest::init();
         for (int level = 0; level < kLevelCount; ++level)
             folder->writeQuestionFile(level, level == 6 ? "" : kOldBlock + kOldBlock);
-        startProgram();
-    }
-    void cleanup()
-    {
-        program.reset();
-        host.reset();
-        folder.reset();
+        QVERIFY(startScripted());
     }
 
     // Both menu items open their windows during a game, whose countdown goes on.
     void theMenuItemsOpenTheWindowsWithoutPausing()
     {
-        program->LuckyForm->NewItem->trigger();
-        QVERIFY(program->LuckyForm->Timer1->isActive());
-        QVERIFY(program->LuckyForm->Pievienotjautjumu1->isEnabled());
-        QVERIFY(program->LuckyForm->Jautjumi1->isEnabled());
-        program->LuckyForm->Pievienotjautjumu1->trigger();
-        program->LuckyForm->Jautjumi1->trigger();
-        QCOMPARE(host->addQuestionShown, 1);
-        QCOMPARE(host->questionCountShown, 1);
-        QVERIFY(program->LuckyForm->Timer1->isActive());
+        mainWindow().newGameItem->trigger();
+        QVERIFY(mainWindow().countdownTimer->isActive());
+        QVERIFY(mainWindow().addQuestionItem->isEnabled());
+        QVERIFY(mainWindow().questionCountItem->isEnabled());
+        mainWindow().addQuestionItem->trigger();
+        mainWindow().questionCountItem->trigger();
+        QCOMPARE(fakes->windows.count(WindowId::AddQuestion), 1);
+        QCOMPARE(fakes->windows.count(WindowId::QuestionCount), 1);
+        QVERIFY(mainWindow().countdownTimer->isActive());
     }
 
-    // From "&Jauns" through the five edits and a mark to a save, then the mark again and "&Jauns" again.
+    // From "&Jauns" through the five fields and a mark to a save, then the mark again and "&Jauns" again.
     void theGuidedOrderToASaveAndBack()
     {
         add().show();
         QApplication::setActiveWindow(&add());
         QVERIFY(QTest::qWaitForWindowActive(&add()));
-        QCOMPARE(add().FilterComboBox1->count(), kLevelCount);
-        QCOMPARE(add().FilterComboBox1->itemText(0), QStringLiteral("Saglabāt jautājumos kuru vērtība 100"));
-        QCOMPARE(add().FilterComboBox1->itemText(4), QStringLiteral("Saglabāt jautājumos kuru vērtība 1 000"));
-        QCOMPARE(add().FilterComboBox1->itemText(14), QStringLiteral("Saglabāt jautājumos kuru vērtība 1 000 000"));
-        QCOMPARE(add().FilterComboBox1->currentIndex(), 0);
-        verifyEdits(QStringLiteral("00000"));
+        QCOMPARE(add().levelList->count(), kLevelCount);
+        QCOMPARE(add().levelList->itemText(0), QStringLiteral("Saglabāt jautājumos kuru vērtība 100"));
+        QCOMPARE(add().levelList->itemText(4), QStringLiteral("Saglabāt jautājumos kuru vērtība 1 000"));
+        QCOMPARE(add().levelList->itemText(14), QStringLiteral("Saglabāt jautājumos kuru vērtība 1 000 000"));
+        QCOMPARE(add().levelList->currentIndex(), 0);
+        verifyFields(QStringLiteral("00000"));
         QVERIFY(mark(1)->isHidden());
-        verifyAvailable(add().FilterComboBox1, false);
-        QVERIFY(!add().Button2->isEnabled());
-        QVERIFY(add().Button1->isDefault());
+        verifyAvailable(add().levelList, false);
+        QVERIFY(!add().saveButton->isEnabled());
+        QVERIFY(add().newButton->isDefault());
 
-        QTest::mouseClick(add().Button1, Qt::LeftButton);
-        verifyEdits(QStringLiteral("10000"));
-        QVERIFY(edit(1)->hasFocus());
-        edit(1)->insert(QStringLiteral("Kā sauc galvaspilsētu?"));
-        verifyEdits(QStringLiteral("11000"));
-        edit(2)->insert(QStringLiteral("Rīga"));
-        QTest::keyClick(edit(2), Qt::Key_Backspace);
-        QTest::keyClicks(edit(3), QStringLiteral("x"));
-        QTest::keyClick(edit(3), Qt::Key_Backspace);
-        verifyEdits(QStringLiteral("11110"));
-        edit(4)->insert(QStringLiteral("Vil\nņa"));
-        QCOMPARE(edit(4)->text(), QStringLiteral("Vil ņa"));
+        QTest::mouseClick(add().newButton, Qt::LeftButton);
+        verifyFields(QStringLiteral("10000"));
+        QVERIFY(field(1)->hasFocus());
+        field(1)->insert(QStringLiteral("Kā sauc galvaspilsētu?"));
+        verifyFields(QStringLiteral("11000"));
+        field(2)->insert(QStringLiteral("Rīga"));
+        QTest::keyClick(field(2), Qt::Key_Backspace);
+        QTest::keyClicks(field(3), QStringLiteral("x"));
+        QTest::keyClick(field(3), Qt::Key_Backspace);
+        verifyFields(QStringLiteral("11110"));
+        field(4)->insert(QStringLiteral("Vil\nņa"));
+        QCOMPARE(field(4)->text(), QStringLiteral("Vil ņa"));
         QVERIFY(mark(1)->isHidden());
-        QTest::keyClicks(edit(5), QStringLiteral("Kauna*"));
-        verifyEdits(QStringLiteral("11111"));
+        QTest::keyClicks(field(5), QStringLiteral("Kauna*"));
+        verifyFields(QStringLiteral("11111"));
         QVERIFY(!mark(4)->isHidden());
-        QVERIFY(!add().Button2->isEnabled());
+        QVERIFY(!add().saveButton->isEnabled());
 
         QTest::mouseClick(mark(3), Qt::LeftButton);
-        verifyAvailable(add().FilterComboBox1, true);
-        QVERIFY(add().Button2->isEnabled());
-        add().FilterComboBox1->setFocus();
-        QTest::keyClick(add().FilterComboBox1, Qt::Key_Down);
-        QCOMPARE(add().FilterComboBox1->currentIndex(), 1);
-        QTest::mouseClick(add().Button2, Qt::LeftButton);
+        verifyAvailable(add().levelList, true);
+        QVERIFY(add().saveButton->isEnabled());
+        add().levelList->setFocus();
+        QTest::keyClick(add().levelList, Qt::Key_Down);
+        QCOMPARE(add().levelList->currentIndex(), 1);
+        QTest::mouseClick(add().saveButton, Qt::LeftButton);
         const std::string saved = kOldBlock + kOldBlock + "K\xE2 sauc galvaspils\xE7tu?\r\nR\xEEg\r\n\r\nVil \xF2" "a*\r\nKauna*\r\n";
         QCOMPARE(fileBytes(1), saved);
-        QVERIFY(!add().Button2->isEnabled());
-        QCOMPARE(edit(1)->text(), QStringLiteral("Kā sauc galvaspilsētu?"));
+        QVERIFY(!add().saveButton->isEnabled());
+        QCOMPARE(field(1)->text(), QStringLiteral("Kā sauc galvaspilsētu?"));
 
         QTest::mouseClick(mark(3), Qt::LeftButton);
-        QVERIFY(!add().Button2->isEnabled());
+        QVERIFY(!add().saveButton->isEnabled());
         QTest::mouseClick(mark(2), Qt::LeftButton);
-        QVERIFY(add().Button2->isEnabled());
+        QVERIFY(add().saveButton->isEnabled());
 
-        QTest::mouseClick(add().Button1, Qt::LeftButton);
-        verifyEdits(QStringLiteral("10000"));
-        QCOMPARE(edit(1)->text(), QString());
+        QTest::mouseClick(add().newButton, Qt::LeftButton);
+        verifyFields(QStringLiteral("10000"));
+        QCOMPARE(field(1)->text(), QString());
         for (int k = 1; k <= 4; ++k) {
             QVERIFY(mark(k)->isHidden());
             QVERIFY(!mark(k)->isChecked());
         }
-        QVERIFY(add().FilterComboBox1->isEnabled());
-        QCOMPARE(add().FilterComboBox1->palette().color(QPalette::Base), QColor(200, 200, 200));
-        QVERIFY(add().Button2->isEnabled());
-        QTest::mouseClick(add().Button2, Qt::LeftButton);
+        QVERIFY(add().levelList->isEnabled());
+        QCOMPARE(add().levelList->palette().color(QPalette::Base), QColor(200, 200, 200));
+        QVERIFY(add().saveButton->isEnabled());
+        QTest::mouseClick(add().saveButton, Qt::LeftButton);
         QCOMPARE(fileBytes(1), saved + "\r\n\r\n\r\n\r\n\r\n");
-        QCOMPARE(host->boxes.size(), std::size_t(0));
+        QCOMPARE(fakes->boxes.boxes.size(), std::size_t(0));
     }
 
-    // Cancelling the font dialog still gives the edits its font; "&Aizvērt" resets and asks the main window to
+    // Cancelling the font dialog still gives the fields its font; "&Aizvērt" resets and asks the main window to
     // close; help asks for its topic.
     void theFontCloseAndHelpButtons()
     {
         add().show();
         whenShown<FontDialog>(this, [this](FontDialog& dialog) {
-            QCOMPARE(&dialog, add().FontDialog1);
+            QCOMPARE(&dialog, add().fontDialog);
             QCOMPARE(dialog.currentFont().pointSize(), 10);
-            QCOMPARE(dialog.currentFont().family(), QFontInfo(toQFont(program->Game.FormAdd.FontDialog1)).family());
+            QCOMPARE(dialog.currentFont().family(), QFontInfo(toQFont(program->game.questionEditor().view().fontDialog)).family());
             dialog.reject();
         });
-        QTest::mouseClick(add().Button4, Qt::LeftButton);
+        QTest::mouseClick(add().fontButton, Qt::LeftButton);
         for (int k = 1; k <= 5; ++k) {
-            QCOMPARE(edit(k)->font().family(), QStringLiteral("Times New Roman"));
-            QCOMPARE(edit(k)->font().pixelSize(), 13);
-            QCOMPARE(edit(k)->palette().color(QPalette::Active, QPalette::Text), QColor(0, 0, 128));
+            QCOMPARE(field(k)->font().family(), QStringLiteral("Times New Roman"));
+            QCOMPARE(field(k)->font().pixelSize(), 13);
+            QCOMPARE(field(k)->palette().color(QPalette::Active, QPalette::Text), QColor(0, 0, 128));
         }
 
-        QTest::mouseClick(add().Button1, Qt::LeftButton);
-        QTest::keyClicks(edit(1), QStringLiteral("Q"));
-        QTest::mouseClick(add().Button3, Qt::LeftButton);
-        QCOMPARE(host->closeRequests, 1);
-        QCOMPARE(edit(1)->text(), QString());
-        verifyEdits(QStringLiteral("00000"));
+        QTest::mouseClick(add().newButton, Qt::LeftButton);
+        QTest::keyClicks(field(1), QStringLiteral("Q"));
+        QTest::mouseClick(add().closeButton, Qt::LeftButton);
+        QCOMPARE(fakes->windows.closeRequests, 1);
+        QCOMPARE(field(1)->text(), QString());
+        verifyFields(QStringLiteral("00000"));
 
-        QTest::mouseClick(add().BitBtn1, Qt::LeftButton);
-        QCOMPARE(host->helpTopics, std::vector<int>{600});
+        QTest::mouseClick(add().helpButton, Qt::LeftButton);
+        QCOMPARE(fakes->desktop.helpTopics, std::vector<int>{600});
     }
 
     // The counts of the start, an empty file as 0, unchanged by a save; Esc leaves the window open, Enter
     // closes it.
     void theCountWindow()
     {
-        QVERIFY(counts().windowFlags() & Qt::FramelessWindowHint);
-        QCOMPARE(counts().pos(), QPoint(245, 128));
-        QCOMPARE(counts().layoutDirection(), Qt::RightToLeft);
-        QCOMPARE(counts().Captions[0]->text(), QStringLiteral("Jautājumu skaits       100:"));
-        QCOMPARE(counts().Captions[9]->text(), QStringLiteral("Jautājumu skaits    32000:"));
-        QCOMPARE(counts().Captions[14]->text(), QStringLiteral("Jautājumu skaits  1000000:"));
+        QVERIFY(countWindow().windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(countWindow().pos(), QPoint(245, 128));
+        QCOMPARE(countWindow().layoutDirection(), Qt::RightToLeft);
+        QCOMPARE(countWindow().levelCaptions[0]->text(), QStringLiteral("Jautājumu skaits       100:"));
+        QCOMPARE(countWindow().levelCaptions[9]->text(), QStringLiteral("Jautājumu skaits    32000:"));
+        QCOMPARE(countWindow().levelCaptions[14]->text(), QStringLiteral("Jautājumu skaits  1000000:"));
 
         add().show();
-        QTest::mouseClick(add().Button1, Qt::LeftButton);
+        QTest::mouseClick(add().newButton, Qt::LeftButton);
         for (int k = 1; k <= 5; ++k)
-            QTest::keyClicks(edit(k), QStringLiteral("z"));
+            QTest::keyClicks(field(k), QStringLiteral("z"));
         QTest::mouseClick(mark(1), Qt::LeftButton);
-        add().FilterComboBox1->setFocus();
+        add().levelList->setFocus();
         for (int i = 0; i < 6; ++i)
-            QTest::keyClick(add().FilterComboBox1, Qt::Key_Down);
-        QTest::mouseClick(add().Button2, Qt::LeftButton);
+            QTest::keyClick(add().levelList, Qt::Key_Down);
+        QTest::mouseClick(add().saveButton, Qt::LeftButton);
         QCOMPARE(fileBytes(6), std::string("z\r\nz*\r\nz\r\nz\r\nz\r\n"));
         add().hide();
 
-        counts().show();
-        QVERIFY(QTest::qWaitForWindowExposed(&counts()));
-        for (std::size_t i = 0; i < counts().Counts.size(); ++i)
-            QCOMPARE(counts().Counts[i]->text(), i == 6 ? QStringLiteral("0") : QStringLiteral("2"));
-        QCOMPARE(counts().Counts[0]->palette().color(QPalette::WindowText), QColor(Qt::red));
+        countWindow().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&countWindow()));
+        for (std::size_t i = 0; i < countWindow().counts.size(); ++i)
+            QCOMPARE(countWindow().counts[i]->text(), i == 6 ? QStringLiteral("0") : QStringLiteral("2"));
+        QCOMPARE(countWindow().counts[0]->palette().color(QPalette::WindowText), QColor(Qt::red));
 
-        QTest::keyClick(&counts(), Qt::Key_Escape);
-        QVERIFY(counts().isVisible());
-        counts().close();
-        QVERIFY(counts().isVisible());
-        QTest::keyClick(counts().Button1, Qt::Key_Return);
-        QVERIFY(!counts().isVisible());
+        QTest::keyClick(&countWindow(), Qt::Key_Escape);
+        QVERIFY(countWindow().isVisible());
+        countWindow().close();
+        QVERIFY(countWindow().isVisible());
+        QTest::keyClick(countWindow().closeButton, Qt::Key_Return);
+        QVERIFY(!countWindow().isVisible());
     }
 };
 
 QTEST_MAIN(QuestionWindowsTest)
 #include "QuestionWindowsTest.moc"
-
-using namespace velmora;

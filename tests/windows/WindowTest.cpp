@@ -26,6 +26,11 @@ void WindowTest::cleanup()
     for (QTimer* poll : findChildren<QTimer*>()) {
         if (!poll->objectName().startsWith(QLatin1String(kModalPollName)))
             continue;
+        // A poll that found its window is stopped, its deletion left to an event loop the test may not return to.
+        if (!poll->isActive()) {
+            delete poll;
+            continue;
+        }
         const QByteArray message = "the test ended while a " + poll->objectName().toUtf8() + " still waited";
         delete poll;
         QTest::qFail(message.constData(), __FILE__, __LINE__);

@@ -7,7 +7,9 @@
 #include <QTest>
 #include <QTimer>
 
-class MessageBoxesTest : public QObject {
+namespace velmora {
+
+class MessageBoxTest : public QObject {
     Q_OBJECT
 private slots:
     void kinds_data()
@@ -73,12 +75,12 @@ private slots:
     }
 };
 
-int runMessageBoxesTest(int argc, char** argv)
+int runMessageBoxTest(int argc, char** argv)
 {
-    MessageBoxesTest test;
+    MessageBoxTest test;
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "MessageBoxesTest.moc"
+} // namespace velmora
 
-using namespace velmora;
+#include "MessageBoxTest.moc"
