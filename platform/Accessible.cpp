@@ -11,7 +11,7 @@ namespace velmora {
 
 namespace {
 
-QAccessibleInterface* DrawnWidgetInterface(const QString&, QObject* object)
+QAccessibleInterface* drawnWidgetInterface(const QString&, QObject* object)
 {
     if (auto* matrix = qobject_cast<LedDisplay*>(object))
         return LedDisplay::accessibleInterface(matrix);
@@ -32,7 +32,7 @@ namespace accessibility {
 
 void registerDrawnWidgets()
 {
-    static const bool registered = (QAccessible::installFactory(DrawnWidgetInterface), true);
+    static const bool registered = (QAccessible::installFactory(drawnWidgetInterface), true);
     (void)registered;
 }
 

@@ -13,7 +13,7 @@ namespace {
 constexpr qreal kUnits = 256;
 
 // One coin of the stack: its edge band, then its face on top. `top` is the face's centre height.
-void DrawCoin(QPainter& p, qreal centreX, qreal top, qreal width, qreal faceHeight, qreal thickness, qreal pen)
+void drawCoin(QPainter& p, qreal centreX, qreal top, qreal width, qreal faceHeight, qreal thickness, qreal pen)
 {
     const QRectF face(centreX - width / 2, top - faceHeight / 2, width, faceHeight);
     const QRectF bottom = face.translated(0, thickness);
@@ -71,7 +71,7 @@ QImage programIconImage(int size)
     static const qreal kOffsets[] = {-6, 5, -3, 6, -5, 2};
     qreal top = 214 - thickness - faceHeight / 2;
     for (int k = 0; k < coins; ++k) {
-        DrawCoin(p, 128 + kOffsets[k] * (size <= 16 ? 0.5 : 1.0), top, width, faceHeight, thickness, pen);
+        drawCoin(p, 128 + kOffsets[k] * (size <= 16 ? 0.5 : 1.0), top, width, faceHeight, thickness, pen);
         top -= thickness;
     }
 

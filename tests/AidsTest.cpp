@@ -32,7 +32,7 @@ AnswerLabels Question(int right, const std::string& hidden = "")
     return answers;
 }
 
-std::string ShownLetters(const AnswerLabels& answers)
+std::string shownLetters(const AnswerLabels& answers)
 {
     std::string shown;
     for (int k = 0; k < 4; ++k)
@@ -42,7 +42,7 @@ std::string ShownLetters(const AnswerLabels& answers)
 }
 
 // The first generator state whose coming draws satisfy `draws`.
-RandomGenerator StateWhere(const std::function<bool(RandomGenerator&)>& draws)
+RandomGenerator stateWhere(const std::function<bool(RandomGenerator&)>& draws)
 {
     for (std::uint32_t seed = 0; seed < 100'000'000; ++seed) {
         RandomGenerator probe{seed};
@@ -91,7 +91,7 @@ TEST(FiftyFiftyTest, FromTheStartStateHidesTheKnownPair)
         AnswerLabels answers = Question(c.right);
         RandomGenerator random;
         fiftyFifty(answers, random);
-        EXPECT_EQ(ShownLetters(answers), c.shown);
+        EXPECT_EQ(shownLetters(answers), c.shown);
         for (const AnswerLabel& answer : answers)
             EXPECT_FALSE(answer.transparent);
 
@@ -110,7 +110,7 @@ TEST(FiftyFiftyTest, AlwaysHidesTwoAnswersButNeverTheRightOne)
             AnswerLabels answers = Question(right);
             RandomGenerator random{seed};
             fiftyFifty(answers, random);
-            const std::string shown = ShownLetters(answers);
+            const std::string shown = shownLetters(answers);
             ASSERT_EQ(shown.size(), 2u);
             if (right != 0) {
                 ASSERT_NE(shown.find(kLetters[right - 1]), std::string::npos);
@@ -165,7 +165,7 @@ TEST(PollTest, DrawnSpreadsGiveTheBars)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("hidden " + c.hidden);
-        RandomGenerator random = StateWhere([&c](RandomGenerator& probe) {
+        RandomGenerator random = stateWhere([&c](RandomGenerator& probe) {
             for (const auto& [d, s] : c.draws) {
                 if (static_cast<int>(probe.randomBelow(20)) != d)
                     return false;
@@ -210,7 +210,7 @@ TEST(PhoneTest, AboveFiftyTheFriendDrawsAnAnswer)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.r);
-        RandomGenerator random = StateWhere([&c](RandomGenerator& probe) {
+        RandomGenerator random = stateWhere([&c](RandomGenerator& probe) {
             return probe.randomBelow(100) == c.r && static_cast<int>(probe.randomBelow(4)) + 1 == c.nextAnswer;
         });
         EXPECT_EQ(phoneSuggestion(Question(3), random), c.suggested);

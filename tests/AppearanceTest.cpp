@@ -16,7 +16,7 @@ using namespace velmora;
 
 namespace {
 
-std::string Describe(const FontData& font)
+std::string describe(const FontData& font)
 {
     std::ostringstream out;
     out << '"' << font.name << "\" " << font.size << "pt " << font.height << "px colour " << font.color
@@ -30,31 +30,31 @@ struct Main {
     bool countdownRunning = false;
 };
 
-void Write(IniFile& settings, const Main& main) { writeAppearance(settings, main.view, main.countdownRunning); }
-void Read(const IniFile& settings, Main& main) { readAppearance(settings, main.view, main.countdownRunning, 96); }
+void writeOut(IniFile& settings, const Main& main) { writeAppearance(settings, main.view, main.countdownRunning); }
+void readBack(const IniFile& settings, Main& main) { readAppearance(settings, main.view, main.countdownRunning, 96); }
 
 // Everything the look covers, one line per property, so a mismatch names the property.
-std::vector<std::string> Look(const Main& main)
+std::vector<std::string> lookOf(const Main& main)
 {
     const MainWindowView& view = main.view;
-    std::vector<std::string> look{"question " + Describe(view.question.font)};
+    std::vector<std::string> look{"question " + describe(view.question.font)};
     for (int k = 1; k <= 4; ++k)
-        look.push_back("answer " + std::to_string(k) + " " + Describe(view.answers[static_cast<std::size_t>(k - 1)].font));
-    look.push_back("countdown caption " + Describe(view.countdownCaption.font));
+        look.push_back("answer " + std::to_string(k) + " " + describe(view.answers[static_cast<std::size_t>(k - 1)].font));
+    look.push_back("countdown caption " + describe(view.countdownCaption.font));
     look.push_back("countdown caption shown " + std::to_string(view.countdownCaption.visible));
     look.push_back("countdown running " + std::to_string(main.countdownRunning));
     look.push_back("seconds shown " + std::to_string(view.secondsShown));
     look.push_back("title scrolling " + std::to_string(view.titleScrolling));
     look.push_back("clock shown " + std::to_string(view.clockShown));
     for (int k = 1; k <= kRungCount; ++k)
-        look.push_back("rung " + std::to_string(k) + " " + Describe(view.ladder[k].font) + " mark " +
+        look.push_back("rung " + std::to_string(k) + " " + describe(view.ladder[k].font) + " mark " +
                        std::to_string(static_cast<int>(view.ladder[k].mark)));
     return look;
 }
 
 using Switches = std::array<bool, 5>; // countdown caption, countdown running, seconds, title, clock
 
-void SetSwitches(Main& main, const Switches& on)
+void setSwitches(Main& main, const Switches& on)
 {
     main.view.countdownCaption.visible = on[0];
     main.countdownRunning = on[1];
@@ -64,7 +64,7 @@ void SetSwitches(Main& main, const Switches& on)
 }
 
 // A look the options window might have left: every label different from the others and from as built.
-Main Customised()
+Main customised()
 {
     Main main;
     MainWindowView& view = main.view;
@@ -77,13 +77,13 @@ Main Customised()
     }
     view.countdownCaption.font.color = clLime;
     view.countdownCaption.font.setHeight(-24);
-    SetSwitches(main, {true, false, true, false, true});
+    setSwitches(main, {true, false, true, false, true});
     view.ladder[3].font.color = clRed;
     view.ladder[7].mark = RungMark::Won;
     return main;
 }
 
-std::vector<std::string> Lines(const std::string& bytes)
+std::vector<std::string> linesOf(const std::string& bytes)
 {
     std::vector<std::string> lines;
     std::size_t begin = 0;
@@ -110,22 +110,22 @@ TEST(AppearanceTest, WriteThenReadRestoresTheLook)
         SCOPED_TRACE(::testing::PrintToString(on));
         std::filesystem::remove(folder / "Game.ini");
         IniFile settings(folder / "Game.ini");
-        Main written = Customised();
-        SetSwitches(written, on);
+        Main written = customised();
+        setSwitches(written, on);
         written.view.question.font.name = "Arial";
         written.view.answers[1].font.name = "Arial";
-        Write(settings, written);
+        writeOut(settings, written);
 
         Main read;
-        SetSwitches(read, {!on[0], !on[1], !on[2], !on[3], !on[4]});
-        Read(settings, read);
+        setSwitches(read, {!on[0], !on[1], !on[2], !on[3], !on[4]});
+        readBack(settings, read);
 
         // Names are not read back, and the ladder's colours are not the main window's to write.
         Main expected = written;
         expected.view.question.font.name = "Times New Roman";
         expected.view.answers[1].font.name = "Times New Roman";
         expected.view.ladder = MainWindowView().ladder;
-        EXPECT_EQ(Look(read), Look(expected));
+        EXPECT_EQ(lookOf(read), lookOf(expected));
     }
 }
 
@@ -133,7 +133,7 @@ TEST(AppearanceTest, WritesEveryKeyInOrder)
 {
     const TempFolder folder;
     IniFile settings(folder / "Game.ini");
-    Write(settings, Main());
+    writeOut(settings, Main());
     const std::vector<std::string> expected = {
         "[Label]",
         "QuestColor=16777215",
@@ -173,7 +173,7 @@ TEST(AppearanceTest, WritesEveryKeyInOrder)
         "[Pulkstenis]",
         "1=0",
     };
-    EXPECT_EQ(Lines(folder.read("Game.ini")), expected);
+    EXPECT_EQ(linesOf(folder.read("Game.ini")), expected);
 }
 
 TEST(AppearanceTest, ReadAppearanceAppliesWhatTheFileHolds)
@@ -215,7 +215,7 @@ TEST(AppearanceTest, ReadAppearanceAppliesWhatTheFileHolds)
              m.view.question.font.color = clRed;
              m.view.answers[1].font.color = clLime;
              m.view.countdownCaption.font.color = clBlack;
-             SetSwitches(m, {false, true, false, true, false});
+             setSwitches(m, {false, true, false, true, false});
          }},
     };
     const TempFolder folder;
@@ -224,11 +224,11 @@ TEST(AppearanceTest, ReadAppearanceAppliesWhatTheFileHolds)
         std::filesystem::remove(folder / "Game.ini");
         if (!c.file.empty())
             folder.write("Game.ini", c.file);
-        Main main = Customised();
-        Read(IniFile(folder / "Game.ini"), main);
-        Main expected = Customised();
+        Main main = customised();
+        readBack(IniFile(folder / "Game.ini"), main);
+        Main expected = customised();
         c.change(expected);
-        EXPECT_EQ(Look(main), Look(expected));
+        EXPECT_EQ(lookOf(main), lookOf(expected));
     }
 }
 

@@ -27,7 +27,7 @@ constexpr std::pair<const char*, unsigned char> kLatvian[] = {
 };
 
 // Whether the UTF-8 text is one character beyond ASCII, in two or three bytes.
-bool IsOneCharacter(const std::string& utf8)
+bool isOneCharacter(const std::string& utf8)
 {
     const auto byte = [&utf8](std::size_t i) { return static_cast<unsigned char>(utf8[i]); };
     const auto continues = [&](std::size_t from) {
@@ -43,7 +43,7 @@ bool IsOneCharacter(const std::string& utf8)
     return false;
 }
 
-std::string Byte(int b) { return std::string(1, static_cast<char>(b)); }
+std::string oneByte(int b) { return std::string(1, static_cast<char>(b)); }
 
 } // namespace
 
@@ -52,12 +52,12 @@ TEST(Cp1257, EveryByteDecodesToOneCharacterAndEncodesBack)
 {
     for (int b = 0; b < 256; ++b) {
         SCOPED_TRACE("byte " + std::to_string(b));
-        const std::string decoded = cp1257::toUtf8(Byte(b));
+        const std::string decoded = cp1257::toUtf8(oneByte(b));
         if (b < 0x80)
-            EXPECT_EQ(decoded, Byte(b));
+            EXPECT_EQ(decoded, oneByte(b));
         else
-            EXPECT_TRUE(IsOneCharacter(decoded)) << decoded;
-        EXPECT_EQ(cp1257::fromUtf8(decoded), Byte(b));
+            EXPECT_TRUE(isOneCharacter(decoded)) << decoded;
+        EXPECT_EQ(cp1257::fromUtf8(decoded), oneByte(b));
     }
 }
 
@@ -65,8 +65,8 @@ TEST(Cp1257, TheLatvianLettersHaveTheirBytes)
 {
     for (const auto& [letter, byte] : kLatvian) {
         SCOPED_TRACE(letter);
-        EXPECT_EQ(cp1257::fromUtf8(letter), Byte(byte));
-        EXPECT_EQ(cp1257::toUtf8(Byte(byte)), letter);
+        EXPECT_EQ(cp1257::fromUtf8(letter), oneByte(byte));
+        EXPECT_EQ(cp1257::toUtf8(oneByte(byte)), letter);
     }
 }
 
@@ -74,7 +74,7 @@ TEST(Cp1257, TheLatvianLettersHaveTheirBytes)
 namespace {
 
 // The UTF-8 text iconv gives for one code-page byte; nothing when it calls the byte undefined.
-std::optional<std::string> IconvDecode(iconv_t cd, char byte)
+std::optional<std::string> iconvDecode(iconv_t cd, char byte)
 {
     iconv(cd, nullptr, nullptr, nullptr, nullptr);
     char in[1] = {byte};
@@ -97,19 +97,19 @@ TEST(Cp1257, EveryByteDecodesAsIconvSaysAndEncodesBack)
     int undefined = 0;
     for (int b = 0; b < 256; ++b) {
         SCOPED_TRACE("byte " + std::to_string(b));
-        const auto expected = IconvDecode(cd, static_cast<char>(b));
-        const std::string decoded = cp1257::toUtf8(Byte(b));
+        const auto expected = iconvDecode(cd, static_cast<char>(b));
+        const std::string decoded = cp1257::toUtf8(oneByte(b));
         if (expected) {
             EXPECT_EQ(decoded, *expected);
         } else {
             ++undefined;
             EXPECT_NE(decoded, "?");
         }
-        EXPECT_EQ(cp1257::fromUtf8(decoded), Byte(b));
+        EXPECT_EQ(cp1257::fromUtf8(decoded), oneByte(b));
     }
     // The hand-written letters are checked too, so that the list itself cannot be wrong where iconv exists.
     for (const auto& [letter, byte] : kLatvian)
-        EXPECT_EQ(IconvDecode(cd, static_cast<char>(byte)), std::optional<std::string>(letter)) << letter;
+        EXPECT_EQ(iconvDecode(cd, static_cast<char>(byte)), std::optional<std::string>(letter)) << letter;
     iconv_close(cd);
     EXPECT_GT(undefined, 0) << "the page has holes; they must have been checked";
 }

@@ -19,7 +19,7 @@ namespace {
 const fs::path kShipped = VELMORA_DATA_DIR;
 
 // Every file below `folder`, by its relative path, with its bytes.
-std::map<fs::path, std::string> Files(const fs::path& folder)
+std::map<fs::path, std::string> filesIn(const fs::path& folder)
 {
     std::map<fs::path, std::string> files;
     std::error_code ec;
@@ -30,7 +30,7 @@ std::map<fs::path, std::string> Files(const fs::path& folder)
 }
 
 // The names whose bytes differ, or that only one side holds.
-std::vector<fs::path> Differences(const std::map<fs::path, std::string>& a, const std::map<fs::path, std::string>& b)
+std::vector<fs::path> differences(const std::map<fs::path, std::string>& a, const std::map<fs::path, std::string>& b)
 {
     std::vector<fs::path> names;
     for (const auto& [name, bytes] : a)
@@ -82,8 +82,8 @@ TEST(GameFolder, AnEmptyFolderGetsTheBankTheSettingsAndTheHelp)
     const SeedOutcome outcome = seedGameFolder(folder, kShipped);
     EXPECT_EQ(outcome.error, "");
     EXPECT_TRUE(outcome.canStart);
-    const auto seeded = Files(folder);
-    EXPECT_EQ(Differences(seeded, Files(kShipped)), std::vector<fs::path>());
+    const auto seeded = filesIn(folder);
+    EXPECT_EQ(differences(seeded, filesIn(kShipped)), std::vector<fs::path>());
     EXPECT_TRUE(seeded.contains("Game.ini"));
     EXPECT_TRUE(seeded.contains(questionFilePath(14)));
     EXPECT_TRUE(seeded.contains("help/index.html"));
@@ -96,7 +96,7 @@ TEST(GameFolder, AFolderInUseKeepsEveryFileByteForByteAndGetsOnlyWhatItLacks)
     folder.write(questionFilePath(3), "Mans jautājums\r\nA*\r\nB\r\nC\r\nD\r\n");
     folder.write("help/index.html", "<html>mana</html>");
     folder.write("Fons.bmp", "BM");
-    const auto before = Files(folder.path());
+    const auto before = filesIn(folder.path());
 
     for (int start = 1; start <= 2; ++start) {
         SCOPED_TRACE(start);
@@ -105,18 +105,18 @@ TEST(GameFolder, AFolderInUseKeepsEveryFileByteForByteAndGetsOnlyWhatItLacks)
         EXPECT_TRUE(outcome.canStart);
         // What the folder held stays; the rest is the shipped data, but for the settings file, which is the
         // player's under any case of its name.
-        auto expected = Files(kShipped);
+        auto expected = filesIn(kShipped);
         expected.erase("Game.ini");
         for (const auto& [name, bytes] : before)
             expected[name] = bytes;
-        EXPECT_EQ(Differences(Files(folder.path()), expected), std::vector<fs::path>());
+        EXPECT_EQ(differences(filesIn(folder.path()), expected), std::vector<fs::path>());
     }
 }
 
 TEST(GameFolder, ASeedThatCannotBeReadOrFoundIsReportedAndChangesNothing)
 {
     TempFolder broken;
-    for (const auto& [name, bytes] : Files(kShipped))
+    for (const auto& [name, bytes] : filesIn(kShipped))
         broken.write(name, bytes);
     // Links to nothing: seed files that are listed but cannot be read, even by an administrator.
     for (const fs::path& name : {questionFilePath(7), fs::path("help/spele.html")}) {
@@ -143,7 +143,7 @@ TEST(GameFolder, ASeedThatCannotBeReadOrFoundIsReportedAndChangesNothing)
         if (c.bankInFolder)
             for (int level = 0; level < kLevelCount; ++level)
                 home.write("velmora" / questionFilePath(level), "Q\r\nA*\r\nB\r\nC\r\nD\r\n");
-        const auto before = Files(home.path());
+        const auto before = filesIn(home.path());
         const SeedOutcome outcome = seedGameFolder(home / "velmora", c.seed);
         if (*c.said) {
             EXPECT_NE(outcome.error.find(c.said), std::string::npos) << outcome.error;
@@ -151,7 +151,7 @@ TEST(GameFolder, ASeedThatCannotBeReadOrFoundIsReportedAndChangesNothing)
             EXPECT_EQ(outcome.error, "");
         }
         EXPECT_EQ(outcome.canStart, c.bankInFolder);
-        EXPECT_EQ(Differences(Files(home.path()), before), std::vector<fs::path>());
+        EXPECT_EQ(differences(filesIn(home.path()), before), std::vector<fs::path>());
         EXPECT_EQ(fs::exists(home / "velmora"), c.bankInFolder);
     }
 }

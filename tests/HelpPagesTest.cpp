@@ -15,7 +15,7 @@ namespace {
 
 const std::filesystem::path kShipped = std::filesystem::path(VELMORA_DATA_DIR) / "help";
 
-std::string Page(const std::string& name)
+std::string helpPage(const std::string& name)
 {
     return files::readBytes(kShipped / name).value_or("");
 }
@@ -25,7 +25,7 @@ std::string Page(const std::string& name)
 {
     const std::size_t hash = place.find('#');
     const std::string name = place.substr(0, hash);
-    const std::string page = Page(name);
+    const std::string page = helpPage(name);
     if (page.empty())
         return ::testing::AssertionFailure() << name << " is missing or empty";
     if (hash != std::string::npos && page.find("name=\"" + place.substr(hash + 1) + "\"") == std::string::npos)
@@ -70,14 +70,14 @@ TEST(HelpPages, EveryLinkOfTheHelpReachesAPlaceOfIt)
             continue;
         ++pages;
         const std::string name = entry.path().filename().string();
-        const std::string page = Page(name);
+        const std::string page = helpPage(name);
         SCOPED_TRACE(name);
         EXPECT_NE(page.find("charset=utf-8"), std::string::npos);
         EXPECT_NE(page.find("<title>"), std::string::npos);
         for (auto it = std::sregex_iterator(page.begin(), page.end(), link); it != std::sregex_iterator(); ++it) {
             const std::string target = (*it)[1];
             if (target.ends_with(".css"))
-                EXPECT_FALSE(Page(target).empty()) << target;
+                EXPECT_FALSE(helpPage(target).empty()) << target;
             else
                 EXPECT_TRUE(Exists(target.front() == '#' ? name + target : target)) << target;
         }

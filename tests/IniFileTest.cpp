@@ -36,7 +36,7 @@ protected:
     const fs::path root = folder.path();
 };
 
-std::string Replaced(std::string s, const std::string& from, const std::string& to)
+std::string replaced(std::string s, const std::string& from, const std::string& to)
 {
     const auto at = s.find(from);
     EXPECT_NE(at, std::string::npos) << from;
@@ -197,20 +197,20 @@ TEST_F(IniFileTest, AWriteLeavesTheRestOfTheFileByteForByte)
         std::string expected;
     } cases[] = {
         {"replaces a value in place", [](IniFile& f) { f.writeInteger("label", "questcolor", 65535); },
-         Replaced(base, "QuestColor = 255  ", "QuestColor = 65535  ")},
+         replaced(base, "QuestColor = 255  ", "QuestColor = 65535  ")},
         {"adds a key after the section's last entry",
          [](IniFile& f) { f.writeString("Label", "Answ1Color", "0"); },
-         Replaced(base, "QuestTextSize=14\n", "QuestTextSize=14\nAnsw1Color=0\r\n")},
+         replaced(base, "QuestTextSize=14\n", "QuestTextSize=14\nAnsw1Color=0\r\n")},
         {"adds a key after a last line without a break",
          [](IniFile& f) { f.writeString("User", "Vieta2", "Anna"); }, base + "\r\nVieta2=Anna\r\n"},
         {"adds a section at the end", [](IniFile& f) { f.writeBool("Skrej", "No", true); },
          base + "\r\n\r\n[Skrej]\r\nNo=1\r\n"},
         {"writes Latvian text in the code page",
          [](IniFile& f) { f.writeString("USER", "u2", "Jānis Bērziņš"); },
-         Replaced(base, "U2=J\xE2nis\r\n", "U2=J\xE2nis B\xE7rzi\xF2\xF0\r\n")},
+         replaced(base, "U2=J\xE2nis\r\n", "U2=J\xE2nis B\xE7rzi\xF2\xF0\r\n")},
         {"does not take an entry before the sections for a section's",
          [](IniFile& f) { f.writeString("Label", "orphan", "2"); },
-         Replaced(base, "QuestTextSize=14\n", "QuestTextSize=14\norphan=2\r\n")},
+         replaced(base, "QuestTextSize=14\n", "QuestTextSize=14\norphan=2\r\n")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -30,7 +30,7 @@ constexpr int kBlocks = 12000;
 constexpr int kKills = 100;
 
 // The file as the game writes it: CR LF after every line.
-std::string Joined(const std::deque<std::string>& lines)
+std::string joined(const std::deque<std::string>& lines)
 {
     std::string bytes;
     for (const std::string& line : lines)
@@ -38,7 +38,7 @@ std::string Joined(const std::deque<std::string>& lines)
     return bytes;
 }
 
-void Rotate(std::deque<std::string>& lines)
+void rotate(std::deque<std::string>& lines)
 {
     const std::string block[5] = {lines[0], lines[1], lines[2], lines[3], lines[4]};
     lines.erase(lines.begin(), lines.begin() + 5);
@@ -99,7 +99,7 @@ struct Driver {
 };
 
 // Whether a rewrite of `file` is under way with at least `bytes` bytes in its temporary file.
-bool TemporaryHolds(const std::filesystem::path& file, std::uintmax_t bytes)
+bool temporaryHolds(const std::filesystem::path& file, std::uintmax_t bytes)
 {
     const std::string prefix = file.filename().string() + ".tmp";
     std::error_code ec;
@@ -114,7 +114,7 @@ bool TemporaryHolds(const std::filesystem::path& file, std::uintmax_t bytes)
     return false;
 }
 
-bool HasTemporary(const std::filesystem::path& folder)
+bool hasTemporary(const std::filesystem::path& folder)
 {
     return std::any_of(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator(),
                        [](const auto& entry) { return entry.path().filename().string().find(".tmp") != std::string::npos; });
@@ -132,7 +132,7 @@ TEST(Kill, ARotationKilledInItsRewriteLeavesTheOldFileOrTheNewOne)
             lines.push_back("Atbilde " + std::to_string(answer) + (answer == 2 ? "*" : ""));
     }
     for (int level = 0; level < kLevelCount; ++level)
-        folder.write(questionFilePath(level), level == kLevel ? Joined(lines) : "Q\r\nA*\r\nB\r\nC\r\nD\r\n");
+        folder.write(questionFilePath(level), level == kLevel ? joined(lines) : "Q\r\nA*\r\nB\r\nC\r\nD\r\n");
     const std::filesystem::path file = folder / questionFilePath(kLevel);
     const std::uintmax_t fileSize = std::filesystem::file_size(file);
 
@@ -159,27 +159,27 @@ TEST(Kill, ARotationKilledInItsRewriteLeavesTheOldFileOrTheNewOne)
                     aim /= 2;
                 continue;
             }
-            if (std::count(reports.begin(), reports.end(), 'r') >= finishedFirst && TemporaryHolds(file, aim))
+            if (std::count(reports.begin(), reports.end(), 'r') >= finishedFirst && temporaryHolds(file, aim))
                 break;
         }
         reports += driver.kill();
         const auto finished = std::count(reports.begin(), reports.end(), 'r');
         for (int i = 0; i < finished; ++i)
-            Rotate(lines);
+            rotate(lines);
 
         const std::string bytes = folder.read(questionFilePath(kLevel));
-        if (bytes != Joined(lines)) {
-            Rotate(lines); // killed after its rename, before it could report
-            ASSERT_EQ(bytes, Joined(lines)) << "neither the old file nor the rotated one";
+        if (bytes != joined(lines)) {
+            rotate(lines); // killed after its rename, before it could report
+            ASSERT_EQ(bytes, joined(lines)) << "neither the old file nor the rotated one";
             ++afterRename;
         }
-        if (HasTemporary(folder / "Quests"))
+        if (hasTemporary(folder / "Quests"))
             ++midWrite;
 
         FakeSeams fakes;
         Game game(fakes.seams(), folder.path());
         game.start();
-        ASSERT_FALSE(HasTemporary(folder / "Quests")) << "the start left a killed rewrite's temporary file";
+        ASSERT_FALSE(hasTemporary(folder / "Quests")) << "the start left a killed rewrite's temporary file";
     }
     RecordProperty("KilledMidWrite", midWrite);
     RecordProperty("KilledAfterTheRenameBeforeTheReport", afterRename);

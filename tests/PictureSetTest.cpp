@@ -12,7 +12,7 @@ namespace {
 
 // Stands in for the desktop: "BM…" bytes are pictures it can draw, anything else it cannot; a picture
 // without bytes is drawn by the program.
-std::optional<std::string> FakeBitmap(PictureId id, const std::string& bytes)
+std::optional<std::string> fakeBitmap(PictureId id, const std::string& bytes)
 {
     if (bytes.empty())
         return "BM drawn " + std::to_string(static_cast<int>(id));
@@ -33,7 +33,7 @@ TEST(Pictures, AreReadFromTheGameFolderAndWrittenBackAsBitmaps)
     EXPECT_EQ(pictures[PictureId::FiftyFifty].bytes, "");
 
     pictures.replace(PictureId::Phone, "BM phone");
-    EXPECT_TRUE(pictures.save(FakeBitmap).empty());
+    EXPECT_TRUE(pictures.save(fakeBitmap).empty());
     EXPECT_EQ(folder.read("Fons.bmp"), "BM PNG backdrop");
     EXPECT_EQ(folder.read("Fifty.bmp"), "BM drawn 1");
     EXPECT_EQ(folder.read("Phone.bmp"), "BM BM phone");
@@ -48,7 +48,7 @@ TEST(Pictures, AFileThatCannotBeReadKeepsItsContentUnlessReplaced)
     PictureSet pictures(folder.path());
     pictures.load();
     pictures.replace(PictureId::Audience, "BM hall");
-    EXPECT_TRUE(pictures.save(FakeBitmap).empty());
+    EXPECT_TRUE(pictures.save(fakeBitmap).empty());
     EXPECT_EQ(folder.read("Fons.bmp"), "garbled");
     EXPECT_EQ(folder.read("Hal.bmp"), "BM BM hall");
 }
@@ -60,7 +60,7 @@ TEST(Pictures, ARefusedWriteIsReportedAndTheOthersAreStillWritten)
     std::filesystem::permissions(folder / "Fifty.bmp", std::filesystem::perms::owner_read);
     PictureSet pictures(folder.path());
     pictures.load();
-    const std::vector<files::FileError> failures = pictures.save(FakeBitmap);
+    const std::vector<files::FileError> failures = pictures.save(fakeBitmap);
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_EQ(failures[0].failure(), files::FileError::Failure::Write);
     EXPECT_EQ(failures[0].path(), folder / "Fifty.bmp");

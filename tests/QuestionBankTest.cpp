@@ -27,7 +27,7 @@ protected:
     const fs::path& root = folder.path();
 };
 
-std::vector<std::string> Rotated(std::vector<std::string> lines)
+std::vector<std::string> rotated(std::vector<std::string> lines)
 {
     rotateQuestionBlock(lines);
     return lines;
@@ -49,7 +49,7 @@ TEST(rotateQuestionBlock, MovesTheFirstBlockLastWithItsFirstAnswerLast)
          {"Q2", "b1", "b2", "b3*", "b4", "Q1", "a2*", "a3", "a4", "a1"}},
     };
     for (const auto& [before, after] : cases)
-        EXPECT_EQ(Rotated(before), after) << before.size() << " lines";
+        EXPECT_EQ(rotated(before), after) << before.size() << " lines";
 }
 
 TEST_F(QuestionFolder, RotatingTwoBlocksTwiceMovesEveryAnswerOnePlaceUp)

@@ -22,7 +22,7 @@ constexpr const char* kPlayer = "Jānis";
 
 using Sums = std::array<int, kResultPlaces>;
 
-void WriteTable(IniFile& settings, const Sums& sums)
+void writeTable(IniFile& settings, const Sums& sums)
 {
     for (int place = 1; place <= kResultPlaces; ++place) {
         settings.writeString("User", "Vieta" + std::to_string(place), "Vecais " + std::to_string(place));
@@ -30,7 +30,7 @@ void WriteTable(IniFile& settings, const Sums& sums)
     }
 }
 
-Sums ReadSums(const IniFile& settings)
+Sums readSums(const IniFile& settings)
 {
     Sums sums{};
     for (int place = 1; place <= kResultPlaces; ++place)
@@ -39,7 +39,7 @@ Sums ReadSums(const IniFile& settings)
 }
 
 // The places holding the player's name, as digits.
-std::string PlayerPlaces(const IniFile& settings)
+std::string placesOfPlayer(const IniFile& settings)
 {
     std::string places;
     for (int place = 1; place <= kResultPlaces; ++place)
@@ -95,15 +95,15 @@ TEST(ResultsTest, TakingTheMoneyAndGameEndsFillTheTable)
         std::filesystem::remove(folder / "Game.ini");
         IniFile settings(folder / "Game.ini");
         if (c.before)
-            WriteTable(settings, *c.before);
+            writeTable(settings, *c.before);
 
         if (c.level == kTake)
             recordTakenSum(settings, c.wonSum, c.wonSum, kPlayer);
         else
             recordGameEnd(settings, c.level, c.wonSum, kPlayer);
 
-        EXPECT_EQ(ReadSums(settings), c.after);
-        EXPECT_EQ(PlayerPlaces(settings), c.playerPlaces);
+        EXPECT_EQ(readSums(settings), c.after);
+        EXPECT_EQ(placesOfPlayer(settings), c.playerPlaces);
         for (int place = 1; place <= kResultPlaces; ++place)
             if (c.before && c.playerPlaces.find(std::to_string(place)) == std::string::npos) {
                 EXPECT_EQ(settings.readString("User", "Vieta" + std::to_string(place), ""),
@@ -136,7 +136,7 @@ TEST(ResultsTest, ARefusedWriteThrowsAndKeepsTheTable)
     const TempFolder folder;
     IniFile settings(folder / "Game.ini");
     const Sums before{64000, 8000, 0, 0, 0, 0};
-    WriteTable(settings, before);
+    writeTable(settings, before);
     const std::string bytes = folder.read("Game.ini");
     std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
                                                     std::filesystem::perms::others_write,
@@ -188,7 +188,7 @@ TEST(ResultsTest, ClearingTheTable)
               cp1257::fromUtf8("[User]\r\nVieta1=Dzēsts\r\nVieta2=Dzēsts\r\nVieta3=Dzēsts\r\nVieta4=Dzēsts\r\nVieta5=Dzēsts\r\n"
                                "Vieta6=Dzēsts\r\nPunkti1=0\r\nPunkti2=0\r\nPunkti3=0\r\nPunkti4=0\r\nPunkti5=0\r\nPunkti6=0\r\n"));
 
-    WriteTable(settings, {1000000, 32000, 32000, 1000, 300, 0});
+    writeTable(settings, {1000000, 32000, 32000, 1000, 300, 0});
     clearResults(settings);
     EXPECT_EQ(resultsText(settings, "Līga", "title"),
               "Dzēsts     0\rDzēsts     0\rDzēsts     0\rDzēsts     0\rDzēsts     0\rDzēsts     0");

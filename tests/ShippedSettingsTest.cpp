@@ -20,7 +20,7 @@ namespace {
 const std::filesystem::path kShipped = VELMORA_DATA_DIR;
 
 // Latvian letters, blanks between words.
-bool IsLatvianName(const std::string& utf8)
+bool isLatvianName(const std::string& utf8)
 {
     static const std::string kLetters = "āčēģīķļņšūžĀČĒĢĪĶĻŅŠŪŽ";
     if (utf8.empty() || utf8.front() == ' ' || utf8.back() == ' ' || utf8.find("  ") != std::string::npos)
@@ -63,7 +63,7 @@ TEST_F(ShippedSettings, SevenFriendsWithSevenDigitNumbersAllDifferent)
     const PhoneCatalogue& catalogue = game.phoneBook().phone().catalogue;
     for (const PhoneEntry& entry : catalogue) {
         SCOPED_TRACE(entry.name);
-        EXPECT_TRUE(IsLatvianName(entry.name));
+        EXPECT_TRUE(isLatvianName(entry.name));
         EXPECT_NE(entry.name.find(' '), std::string::npos) << "a first name and a surname";
         EXPECT_EQ(entry.number.size(), 7u);
         EXPECT_TRUE(std::all_of(entry.number.begin(), entry.number.end(), [](char c) { return c >= '0' && c <= '9'; }));
@@ -91,7 +91,7 @@ TEST_F(ShippedSettings, SixResultsFallingFromTheTopThatANewcomerCanBeat)
         SCOPED_TRACE(line);
         const std::size_t gap = line.find("     ");
         ASSERT_NE(gap, std::string::npos);
-        EXPECT_TRUE(IsLatvianName(line.substr(0, gap)));
+        EXPECT_TRUE(isLatvianName(line.substr(0, gap)));
         names.insert(line.substr(0, gap));
         sums.push_back(std::stoi(line.substr(gap + 5)));
         EXPECT_TRUE(ladder.contains(sums.back()));

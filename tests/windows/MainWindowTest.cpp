@@ -27,7 +27,7 @@ using namespace velmora;
 
 namespace {
 
-QColor TextColor(const QWidget* widget) { return widget->palette().color(QPalette::WindowText); }
+QColor textColor(const QWidget* widget) { return widget->palette().color(QPalette::WindowText); }
 
 } // namespace
 
@@ -104,16 +104,16 @@ private slots:
         QVERIFY(form().questionLabel->isVisible());
         QCOMPARE(form().questionLabel->text(), QStringLiteral("Question 0"));
         QCOMPARE(form().answerLabels[0]->text(), QStringLiteral("A: Right 0"));
-        QCOMPARE(TextColor(form().questionLabel), QColor(Qt::white));
+        QCOMPARE(textColor(form().questionLabel), QColor(Qt::white));
         QVERIFY(form().countdownTimer->isActive());
         QVERIFY(form().sparkles[0]->isRunning());
 
         reach(5);
         for (std::size_t k = 0; k < 4; ++k)
-            QCOMPARE(TextColor(form().rungLabels[k]), QColor(0, 128, 0));
-        QCOMPARE(TextColor(form().rungLabels[4]), QColor(0, 0, 255));
+            QCOMPARE(textColor(form().rungLabels[k]), QColor(0, 128, 0));
+        QCOMPARE(textColor(form().rungLabels[4]), QColor(0, 0, 255));
         QCOMPARE(form().rungLabels[4]->font().pixelSize(), 12);
-        QCOMPARE(TextColor(form().rungLabels[5]), QColor(Qt::yellow));
+        QCOMPARE(textColor(form().rungLabels[5]), QColor(Qt::yellow));
         QVERIFY(form().moneyBag->isVisible());
         QCOMPARE(form().moneyBag->pos(), QPoint(595, 249));
 
