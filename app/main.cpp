@@ -42,7 +42,7 @@ int main(int argc, char* argv[])
     QtDesktop desktop(installed / "help");
     const GameFolderChoice choice =
         chooseGameFolder(pathOf(QDir::currentPath()), pathOf(qEnvironmentVariable("VELMORA_HOME")),
-                         pathOf(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)));
+                         pathOf(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)), installed);
     if (choice.seeded) {
         const SeedOutcome outcome = seedGameFolder(choice.folder, installed);
         if (!outcome.error.empty())

@@ -95,7 +95,9 @@ void Game::openResults()
 void Game::openOptions()
 {
     course_.pauseCountdown();
+    course_.optionsOpened();
     seams_.windows.show(WindowId::Options);
+    course_.optionsClosed();
 }
 
 void Game::openQuestionCounts()

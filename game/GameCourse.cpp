@@ -193,7 +193,10 @@ void GameCourse::markLadder()
 
 void GameCourse::countdownTick()
 {
-    if (!countdown_.tick(writer_.settings().readInteger("Track", "Disabled", 0) == 1))
+    // The countdown runs twice as fast while the file's switch is off, but not while the options window has
+    // switched it on and the file has yet to hear of it.
+    const bool twiceAsFast = !optionsOpen_ && writer_.settings().readInteger("Track", "Disabled", 0) == 1;
+    if (!countdown_.tick(twiceAsFast))
         return;
     // The time is up: the game is over before the player is asked, and nothing is recorded.
     running_ = false;

@@ -58,6 +58,10 @@ public:
     // game, outside the pause after a right answer, and while the settings leave it switched on.
     void pauseCountdown() { countdown_.setRunning(false); }
     void resumeCountdown();
+    // While the options window is open, its switch is the one in force: the file keeps the switch as it was
+    // until the window closes and writes it.
+    void optionsOpened() { optionsOpen_ = true; }
+    void optionsClosed() { optionsOpen_ = false; }
 
     // Whether the main window may close: in a game, the player is asked, with the countdown and the pause
     // standing still meanwhile.
@@ -92,6 +96,7 @@ private:
     std::uint8_t level_ = 0;
     std::int32_t wonSum_ = 0;
     bool pauseRunning_ = false;
+    bool optionsOpen_ = false;
     std::array<int, 4> pollBars_{};
 };
 

@@ -35,12 +35,20 @@ fs::path placeIn(const fs::path& folder, const fs::path& relative)
 
 } // namespace
 
-GameFolderChoice chooseGameFolder(const fs::path& current, const fs::path& home, const fs::path& userData)
+GameFolderChoice chooseGameFolder(const fs::path& current, const fs::path& home, const fs::path& userData,
+                                  const fs::path& installed)
 {
     std::error_code ec;
-    if (fs::is_directory(current / "Quests", ec))
+    // Under any spelling or link; a folder that does not exist yet is not the installed one.
+    const auto isInstalled = [&installed](const fs::path& folder) {
+        std::error_code error;
+        return !installed.empty() && fs::equivalent(folder, installed, error);
+    };
+    if (fs::is_directory(current / "Quests", ec) && !isInstalled(current))
         return {current, false};
-    return {(current / (home.empty() ? userData / kGameFolderName : home)).lexically_normal(), true};
+    if (!home.empty() && !isInstalled(current / home))
+        return {(current / home).lexically_normal(), true};
+    return {(current / userData / kGameFolderName).lexically_normal(), true};
 }
 
 SeedOutcome seedGameFolder(const fs::path& folder, const fs::path& seed)

@@ -17,8 +17,10 @@ struct GameFolderChoice {
 
 // The current directory when it holds a folder "Quests" (a portable game folder, used as it is); otherwise
 // `home` (VELMORA_HOME; relative to the current directory) when it is given, else "velmora" in `userData`.
+// The installed data (`installed`) is passed over wherever it comes in that order: an install writes it anew,
+// over whatever a game would have kept there.
 GameFolderChoice chooseGameFolder(const std::filesystem::path& current, const std::filesystem::path& home,
-                                  const std::filesystem::path& userData);
+                                  const std::filesystem::path& userData, const std::filesystem::path& installed = {});
 
 struct SeedOutcome {
     std::string error;    // what the error box says; empty when all went well

@@ -15,6 +15,7 @@ const std::string kQuestionsUnsaved =
 const std::string kResultsCleared = "Visi iepriekšējie rezultāti, tika dzēsti!";
 const std::string kNumberNotInCatalogue = "Tāds tālruņa numurs nav norādīts katalogā!\r\r     Vai vēlaties labot katalogu?";
 const std::string kNumberIncomplete = "Ievadiet visus septiņus tālruņa numura ciparus!";
+const std::string kNameNotInCatalogue = "Tāds vārds nav norādīts katalogā!";
 const std::string kBackdropDialogTitle = "Izvēlies Fona attēlu";
 const std::string kCannotSaveSettings = "iestatījumus, spēlētāja vārdu un rezultātus (Game.ini)";
 const std::string kCannotSaveQuestions = "jautājumu secību (mape Quests)";

@@ -19,6 +19,7 @@ extern const std::string kQuestionsUnsaved;
 extern const std::string kResultsCleared;
 extern const std::string kNumberNotInCatalogue;
 extern const std::string kNumberIncomplete;
+extern const std::string kNameNotInCatalogue;
 extern const std::string kBackdropDialogTitle;
 
 // After taking the money.

@@ -10,10 +10,8 @@ Options::Options(MainWindowView& main, Countdown& countdown, GameCourse& course,
     : main_(main), countdown_(countdown), course_(course), pictures_(pictures), writer_(writer), boxes_(boxes),
       codec_(codec)
 {
-    // The fonts as built are in points; the screen's density gives their heights.
-    view_.captionFont.setSize(view_.captionFont.size, pixelsPerInch);
+    // The font as built is in points; the screen's density gives its height.
     view_.offNoticeFont.setSize(view_.offNoticeFont.size, pixelsPerInch);
-    view_.questionFont.setHeight(-19, pixelsPerInch);
 }
 
 void Options::read()
@@ -44,9 +42,9 @@ void Options::close()
         settings.writeInteger("Track", "Position", countdown_.length());
         settings.writeBool("Track", "Enabled", view_.countdownOn);
         settings.writeBool("Track", "Disabled", view_.countdownOff);
-        // The colours as they stand, a game's marks included: they become the ladder's colours from the next game.
+        // The rungs' own colours: a game's marks are drawn over them for that game only.
         for (int k = 1; k <= kRungCount; ++k)
-            settings.writeInteger("Nauda", std::to_string(k), main_.ladder[k].shownFont().color);
+            settings.writeInteger("Nauda", std::to_string(k), main_.ladder[k].font.color);
         settings.writeBool("Skrej", "Yes", view_.titleScrolling);
         settings.writeBool("Pulkstenis", "1", view_.clockShown);
     });
@@ -99,17 +97,16 @@ void Options::switchCountdownOff()
 void Options::chooseCaptionFont(const std::optional<FontData>& chosen)
 {
     if (chosen)
-        view_.captionFont = *chosen;
-    main_.countdownCaption.font = view_.captionFont;
+        main_.countdownCaption.font = *chosen;
 }
 
 void Options::chooseQuestionFont(const std::optional<FontData>& chosen)
 {
-    if (chosen)
-        view_.questionFont = *chosen;
-    main_.question.font = view_.questionFont;
+    if (!chosen)
+        return;
+    main_.question.font = *chosen;
     for (AnswerLabel& answer : main_.answers)
-        answer.font = view_.questionFont;
+        answer.font = *chosen;
 }
 
 void Options::choosePicture(PictureId id, const std::optional<std::string>& chosen)
@@ -138,19 +135,19 @@ void Options::choosePicture(PictureId id, const std::optional<std::string>& chos
 
 void Options::chooseLadderColour(const std::optional<Color>& chosen)
 {
-    if (chosen)
-        view_.ordinaryColour = *chosen;
+    if (!chosen)
+        return;
     for (int k = 1; k <= kRungCount; ++k)
         if (!isGuaranteedRung(k) && k != kRungCount)
-            main_.ladder[k].font.color = view_.ordinaryColour;
+            main_.ladder[k].font.color = *chosen;
 }
 
 void Options::chooseGuaranteedColour(const std::optional<Color>& chosen)
 {
-    if (chosen)
-        view_.guaranteedColour = *chosen;
+    if (!chosen)
+        return;
     for (int k = 5; k <= kRungCount; k += 5)
-        main_.ladder[k].font.color = view_.guaranteedColour;
+        main_.ladder[k].font.color = *chosen;
 }
 
 void Options::setTitleScrolling(bool on)

@@ -24,6 +24,11 @@ public:
     const OptionsView& view() const { return view_; }
     const Countdown& countdown() const { return countdown_; }
     const std::filesystem::path& folder() const { return writer_.folder(); }
+    // What each dialog opens at: what it changes, as the main window shows it now.
+    const FontData& captionFont() const { return main_.countdownCaption.font; }
+    const FontData& questionFont() const { return main_.question.font; }
+    Color ladderColour() const { return main_.ladder[1].font.color; }
+    Color guaranteedColour() const { return main_.ladder[5].font.color; }
 
     // At start: the countdown's length and switch, the scrolling title and the clock.
     void read();
@@ -31,8 +36,7 @@ public:
     void setCountdownLength(int seconds);
     void switchCountdownOn();
     void switchCountdownOff();
-    // A dialog hands over what the player chose in it, nothing for a cancel; either way its own value is
-    // applied, so a cancel applies what it held before.
+    // A dialog hands over what the player chose in it, nothing for a cancel, which changes nothing.
     void chooseCaptionFont(const std::optional<FontData>& chosen);
     void chooseQuestionFont(const std::optional<FontData>& chosen);
     // The picture file named in the dialog, relative to the game folder.

@@ -152,12 +152,20 @@ void PhoneBook::change()
         editor_.problem = messages::kNumberIncomplete;
         return;
     }
+    bool found = false;
     for (PhoneEntry& e : phone_.catalogue) {
         if (e.name == editor_.selectedName) {
             e.name = editor_.newName;
             e.number = number;
+            found = true;
         }
     }
+    if (!found) {
+        editor_.problem = messages::kNameNotInCatalogue;
+        return;
+    }
+    for (std::size_t k = 0; k < kPhoneEntries; ++k)
+        editor_.names[k] = phone_.catalogue[k].name;
     editor_.newNumberEnabled = false;
     editor_.changeEnabled = false;
     editor_.newName.clear();

@@ -45,7 +45,7 @@ struct PhoneView {
 
 struct PhoneBookEditorView {
     std::string selectedName;                         // whose entry a change replaces
-    std::array<std::string, kPhoneEntries> names;     // the list, filled once at start, never refreshed
+    std::array<std::string, kPhoneEntries> names;     // the list: read at start, then the catalogue's after a change
     std::string newName;
     std::string newNumber;                            // as typed: digits, blanks stripped
     bool newNumberEnabled = false;
@@ -78,7 +78,9 @@ public:
     void selectName(const std::string& name);
     void typeName(const std::string& text);
     void typeNumber(const std::string& text);
-    void change(); // "&Mainīt"
+    // "&Mainīt": every entry of the chosen name. When no entry has that name, nothing changes, the fields keep
+    // what was typed, and the problem says why.
+    void change();
 
 private:
     void checkDialledNumber();

@@ -709,33 +709,47 @@ TEST_F(Course, TheOptionsWindowDuringAGame)
     EXPECT_TRUE(boxes.boxes.empty());
 }
 
-TEST_F(Course, AFontOrColourDialogAppliesWhatItHoldsEvenWhenCancelled)
+// Each dialog opens at what it changes as it stands now, and a cancel changes nothing, on show or in the file.
+TEST_F(Course, ACancelledFontOrColourDialogChangesNothing)
 {
+    folder.write("Game.ini", "[Clock]\r\nLabelColor=255\r\nLabelSize=12\r\nLabelStyle=-16\r\n"
+                             "[Nauda]\r\n1=65280\r\n5=16711680\r\n");
     start();
-    game.options().chooseQuestionFont(std::nullopt);
-    for (const FontData* font : {&game.view().question.font, &game.view().answers[0].font, &game.view().answers[3].font}) {
-        EXPECT_EQ(font->name, "Times New Roman");
-        EXPECT_EQ(font->height, -19);
-        EXPECT_TRUE(font->bold);
-        EXPECT_EQ(font->color, clSilver);
-    }
+    const MainWindowView before = game.view();
+    EXPECT_EQ(before.countdownCaption.font.color, clRed);
+    EXPECT_EQ(before.countdownCaption.font.size, 12);
+    EXPECT_EQ(game.options().captionFont(), before.countdownCaption.font);
+    EXPECT_EQ(game.options().questionFont(), before.question.font);
+    EXPECT_EQ(game.options().ladderColour(), clLime);
+    EXPECT_EQ(game.options().guaranteedColour(), clBlue);
+
     game.options().chooseCaptionFont(std::nullopt);
-    EXPECT_EQ(game.view().countdownCaption.font.name, "MS Sans Serif");
-    EXPECT_EQ(game.view().countdownCaption.font.size, 8);
-
+    game.options().chooseQuestionFont(std::nullopt);
     game.options().chooseLadderColour(std::nullopt);
-    for (int k = 1; k <= 15; ++k)
-        EXPECT_EQ(game.view().ladder[k].font.color, k % 5 == 0 ? clWhite : clBlack) << k;
-    game.options().chooseGuaranteedColour(clRed);
-    game.options().chooseLadderColour(clLime);
     game.options().chooseGuaranteedColour(std::nullopt);
-    for (int k = 1; k <= 15; ++k)
-        EXPECT_EQ(game.view().ladder[k].font.color, k % 5 == 0 ? clRed : clLime) << k;
+    EXPECT_EQ(game.view().countdownCaption.font, before.countdownCaption.font);
+    EXPECT_EQ(game.view().question.font, before.question.font);
+    for (std::size_t k = 0; k < 4; ++k)
+        EXPECT_EQ(game.view().answers[k].font, before.answers[k].font) << k;
+    for (int k = 1; k <= kRungCount; ++k)
+        EXPECT_EQ(game.view().ladder[k].font, before.ladder[k].font) << k;
+    game.options().close();
+    for (const auto& [rung, colour] : {std::pair{1, clLime}, std::pair{2, clYellow}, std::pair{5, clBlue}, std::pair{15, clWhite}})
+        EXPECT_EQ(settings().readInteger("Nauda", std::to_string(rung), -1), colour) << rung;
 
-    FontData chosen = FontData::make("Liberation Sans", 20, false, clYellow);
+    // A choice stays through a later cancel, and the next dialog opens at it.
+    game.options().chooseGuaranteedColour(clRed);
+    game.options().chooseLadderColour(clSilver);
+    game.options().chooseGuaranteedColour(std::nullopt);
+    for (int k = 1; k <= kRungCount; ++k)
+        EXPECT_EQ(game.view().ladder[k].font.color, k % 5 == 0 ? clRed : clSilver) << k;
+    EXPECT_EQ(game.options().ladderColour(), clSilver);
+    EXPECT_EQ(game.options().guaranteedColour(), clRed);
+    const FontData chosen = FontData::make("Liberation Sans", 20, false, clYellow);
     game.options().chooseCaptionFont(chosen);
     game.options().chooseCaptionFont(std::nullopt);
     EXPECT_EQ(game.view().countdownCaption.font, chosen);
+    EXPECT_EQ(game.options().captionFont(), chosen);
 }
 
 TEST_F(Course, APictureChosenInTheOptionsWindow)
@@ -769,7 +783,8 @@ TEST_F(Course, APictureChosenInTheOptionsWindow)
     EXPECT_EQ(folder.read("photo.png"), "PNG photo");
 }
 
-TEST_F(Course, TheOptionsAreWrittenInOrderWithTheLaddersMarks)
+// The options window stores the rungs' own colours: a game's marks are drawn over them and never written.
+TEST_F(Course, TheOptionsAreWrittenInOrderWithoutTheLaddersMarks)
 {
     startGame();
     reach(5);
@@ -778,15 +793,56 @@ TEST_F(Course, TheOptionsAreWrittenInOrderWithTheLaddersMarks)
     game.options().close();
     const std::string ini = folder.read("Game.ini");
     EXPECT_NE(ini.find("[Track]\r\nPosition=45\r\nEnabled=1\r\nDisabled=0\r\n"), std::string::npos) << ini;
-    EXPECT_NE(ini.find("[Nauda]\r\n1=32768\r\n2=32768\r\n3=32768\r\n4=32768\r\n5=16711680\r\n6=65535\r\n7=65535\r\n"
+    EXPECT_NE(ini.find("[Nauda]\r\n1=65535\r\n2=65535\r\n3=65535\r\n4=65535\r\n5=16777215\r\n6=65535\r\n7=65535\r\n"
                        "8=65535\r\n9=65535\r\n10=16777215\r\n11=65535\r\n12=65535\r\n13=65535\r\n14=65535\r\n15=16777215\r\n"
                        "\r\n[Skrej]\r\nYes=0\r\n\r\n[Pulkstenis]\r\n1=1\r\n"),
               std::string::npos)
         << ini;
-    // The marks written become the ladder's colours from the next game on.
+    // The marks were the game's alone: the next game starts from the rungs' own colours.
     game.course().stop();
     game.requestNewGame();
-    EXPECT_EQ(game.view().ladder[1].shownFont().color, clGreen);
+    EXPECT_EQ(game.view().ladder[1].shownFont().color, clYellow);
+}
+
+// A colour chosen during a game is the rungs' own at once, under the game's marks, and it is what is stored.
+TEST_F(Course, ALadderColourChosenDuringAGameIsStoredAndItsMarksAreNot)
+{
+    startGame();
+    reach(1);
+    windows.onShow[WindowId::Options] = [this] {
+        game.options().chooseLadderColour(clRed);
+        EXPECT_EQ(game.view().ladder[1].shownFont().color, clGreen);
+        EXPECT_EQ(game.view().ladder[2].shownFont().color, clRed);
+        game.options().confirm();
+        game.options().close();
+    };
+    game.openOptions();
+    EXPECT_FALSE(game.course().running());
+    for (const auto& [rung, colour] : {std::pair{1, clRed}, std::pair{2, clRed}, std::pair{5, clWhite}})
+        EXPECT_EQ(settings().readInteger("Nauda", std::to_string(rung), -1), colour) << rung;
+    game.requestNewGame();
+    EXPECT_EQ(game.view().ladder[1].shownFont().color, clRed);
+}
+
+// While the options window is open its own switch holds; the file keeps the old one until the window closes.
+TEST_F(Course, ACountdownSwitchedOnInTheOptionsWindowTicksASecondAtATime)
+{
+    settings().writeBool("Track", "Disabled", true);
+    startGame();
+    reach(1);
+    ASSERT_FALSE(game.countdown().running());
+    windows.onShow[WindowId::Options] = [this] {
+        game.options().switchCountdownOn();
+        ASSERT_TRUE(game.countdown().running());
+        game.course().countdownTick();
+        game.course().countdownTick();
+        EXPECT_EQ(game.countdown().secondsLeft(), 8);
+        game.options().close();
+    };
+    game.openOptions();
+    ASSERT_TRUE(game.countdown().running());
+    game.course().countdownTick();
+    EXPECT_EQ(game.countdown().secondsLeft(), 7);
 }
 
 TEST_F(Course, TheCountdownStandsStillWhileTheCloseIsConfirmed)

@@ -155,3 +155,35 @@ TEST(GameFolder, ASeedThatCannotBeReadOrFoundIsReportedAndChangesNothing)
         EXPECT_EQ(fs::exists(home / "velmora"), c.bankInFolder);
     }
 }
+
+// The installed data is never a game folder, or the next install would write over the player's files: started
+// in it, or sent to it by VELMORA_HOME under any spelling, the game takes the next place in the order.
+TEST(GameFolder, TheInstalledDataIsNeverAGameFolder)
+{
+    TempFolder prefix;
+    const fs::path installed = prefix / "share/velmora/data";
+    fs::create_directories(installed / "Quests");
+    fs::create_directories(prefix / "elsewhere");
+    fs::create_directory_symlink(installed, prefix / "link");
+    const fs::path userData = prefix / "share";
+    struct Case {
+        const char* what;
+        fs::path current;
+        fs::path home;
+        fs::path expected;
+    };
+    const Case cases[] = {
+        {"started in it", installed, {}, userData / "velmora"},
+        {"started in it through a link", prefix / "link", {}, userData / "velmora"},
+        {"started in it with VELMORA_HOME set", installed, prefix / "spele", prefix / "spele"},
+        {"VELMORA_HOME names it", prefix / "elsewhere", installed, userData / "velmora"},
+        {"VELMORA_HOME names it relatively", userData, "velmora/data/", userData / "velmora"},
+        {"VELMORA_HOME names it through a link", prefix / "elsewhere", "../link", userData / "velmora"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const GameFolderChoice choice = chooseGameFolder(c.current, c.home, userData, installed);
+        EXPECT_EQ(choice.folder, c.expected);
+        EXPECT_TRUE(choice.seeded);
+    }
+}

@@ -22,7 +22,7 @@ set(prefix "${WORK}/prefix")
 run("cmake --install" "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${prefix}")
 
 # Every file the install must hold, and nothing else.
-set(data "${DATADIR}/velmora")
+set(data "${DATADIR}/velmora/data")
 file(GLOB_RECURSE shipped RELATIVE "${SOURCE_DIR}/data" "${SOURCE_DIR}/data/Quests/*" "${SOURCE_DIR}/data/help/*")
 list(APPEND shipped Game.ini)
 set(expected "${BINDIR}/velmora" "${DATADIR}/applications/${APP_ID}.desktop" "${DATADIR}/metainfo/${APP_ID}.metainfo.xml")
@@ -89,4 +89,30 @@ endif()
 file(GLOB left RELATIVE "${WORK}/elsewhere" "${WORK}/elsewhere/*")
 if(left)
   fail("The program wrote into the folder it was started from: ${left}")
+endif()
+
+# A player whose per-user data folder is the prefix's own share, as with an install into ~/.local: the game
+# folder is then <prefix>/share/velmora, which must not be the installed data. The player's Game.ini there
+# survives the next install byte for byte.
+set(share "${prefix}/${DATADIR}")
+execute_process(
+  COMMAND "${CMAKE_COMMAND}" -E env --unset=VELMORA_HOME "HOME=${home}" "XDG_DATA_HOME=${share}"
+          "XDG_CONFIG_HOME=${home}/config" QT_QPA_PLATFORM=offscreen VELMORA_CLOSE_AT_START=1
+          "${prefix}/${BINDIR}/velmora"
+  WORKING_DIRECTORY "${WORK}/elsewhere"
+  TIMEOUT 60
+  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT status EQUAL 0)
+  fail("The installed program did not start and close cleanly in ${share}/velmora (${status}):\n${out}${err}")
+endif()
+set(players "${share}/velmora/Game.ini")
+if(NOT EXISTS "${players}")
+  fail("The game folder ${share}/velmora has no Game.ini")
+endif()
+file(APPEND "${players}" "[User]\r\nU2=Ilze\r\n")
+file(READ "${players}" before HEX)
+run("cmake --install again" "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${prefix}")
+file(READ "${players}" after HEX)
+if(NOT before STREQUAL after)
+  fail("The second install wrote over the player's ${players}")
 endif()

@@ -227,7 +227,33 @@ TEST_F(Editor, EveryEntryOfTheChosenNameChangesAndTheOldNameMatchesNoMore)
     change("Cita", "3000000");
     EXPECT_EQ(entry(2).name, "Ilze Ozola");
     EXPECT_EQ(entry(5).name, "Ilze Ozola");
-    EXPECT_EQ(editor().newName, "");
+    EXPECT_EQ(editor().newName, "Cita") << "nothing changed, so the fields keep what was typed";
+}
+
+// The list is the catalogue as it is now. A name that no entry holds any more, picked again from a list of the
+// names as they were, changes nothing, and the editor says so and keeps what was typed.
+TEST_F(Editor, TheListFollowsTheCatalogueAndAChangeOfNoOneIsNotDone)
+{
+    phone.selectName("Draugs4");
+    change("Pēteris Kalns", "4000000");
+    EXPECT_EQ(editor().names[3], "Pēteris Kalns");
+    for (std::size_t k = 0; k < kPhoneEntries; ++k)
+        EXPECT_EQ(editor().names[k], phone.phone().catalogue[k].name) << k;
+
+    phone.selectName("Draugs4");
+    const PhoneCatalogue before = phone.phone().catalogue;
+    change("Anna", "1234567");
+    EXPECT_EQ(phone.phone().catalogue, before);
+    EXPECT_EQ(editor().problem, "Tāds vārds nav norādīts katalogā!");
+    EXPECT_EQ(editor().newName, "Anna");
+    EXPECT_EQ(editor().newNumber, "1234567");
+    EXPECT_TRUE(editor().changeEnabled);
+
+    phone.selectName("Pēteris Kalns");
+    phone.change();
+    EXPECT_EQ(entry(4), (PhoneEntry{"Anna", "1234567"}));
+    EXPECT_EQ(editor().problem, "");
+    EXPECT_EQ(editor().names[3], "Anna");
 }
 
 // "&Mainīt" takes only a whole seven-digit number, and a name stays on one line.

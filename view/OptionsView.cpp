@@ -5,8 +5,6 @@ namespace velmora {
 
 OptionsView::OptionsView()
     : offNoticeFont(FontData::make("MS Sans Serif", 14, false, clBlue)),
-      captionFont(FontData::make("MS Sans Serif", 8, false, clWindowText)),
-      questionFont(FontData::make("Times New Roman", 14, true, clSilver, kBalticCharset)),
       pictureFiles{"Fons.bmp", "Fifty.bmp", "Phone.bmp", "Hal.bmp"}
 {
 }

@@ -1,5 +1,6 @@
 // What the options window shows: the countdown's switch and the controls it shows and hides, the two check
-// boxes, and the values the window's dialogs hold, each kept for the run.
+// boxes, and the pictures' files its dialogs offer, each kept for the run. The font and colour dialogs open at
+// what the main window shows.
 #pragma once
 
 #include "view/Font.h"
@@ -23,10 +24,6 @@ struct OptionsView {
     std::string offNotice;
     FontData offNoticeFont;
 
-    FontData captionFont;              // the countdown caption's, as its dialog holds it
-    FontData questionFont;             // the question's and the answers'
-    Color ordinaryColour = clBlack;    // the ordinary sums
-    Color guaranteedColour = clBlack;  // the guaranteed sums and the top prize
     std::array<std::string, 4> pictureFiles; // in the order of PictureId; relative to the game folder at first
 };
 

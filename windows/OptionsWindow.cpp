@@ -125,11 +125,11 @@ OptionsWindow::OptionsWindow(Options& options, HelpLinks& links, int pixelsPerIn
     connect(countdownOnButton, &QRadioButton::clicked, this, [this] { handle([this] { options_.switchCountdownOn(); }); });
     connect(countdownOffButton, &QRadioButton::clicked, this, [this] { handle([this] { options_.switchCountdownOff(); }); });
     connect(captionFontButton, &QPushButton::clicked, this, [this] {
-        const std::optional<FontData> chosen = askForFont(options_.view().captionFont);
+        const std::optional<FontData> chosen = askForFont(options_.captionFont());
         handle([this, &chosen] { options_.chooseCaptionFont(chosen); });
     });
     connect(questionFontButton, &QPushButton::clicked, this, [this] {
-        const std::optional<FontData> chosen = askForFont(options_.view().questionFont);
+        const std::optional<FontData> chosen = askForFont(options_.questionFont());
         handle([this, &chosen] { options_.chooseQuestionFont(chosen); });
     });
     for (int i = 0; i < kPictureCount; ++i) {
@@ -140,11 +140,11 @@ OptionsWindow::OptionsWindow(Options& options, HelpLinks& links, int pixelsPerIn
         });
     }
     connect(ordinaryColourButton, &QPushButton::clicked, this, [this] {
-        const std::optional<Color> chosen = askForColour(options_.view().ordinaryColour);
+        const std::optional<Color> chosen = askForColour(options_.ladderColour());
         handle([this, &chosen] { options_.chooseLadderColour(chosen); });
     });
     connect(guaranteedColourButton, &QPushButton::clicked, this, [this] {
-        const std::optional<Color> chosen = askForColour(options_.view().guaranteedColour);
+        const std::optional<Color> chosen = askForColour(options_.guaranteedColour());
         handle([this, &chosen] { options_.chooseGuaranteedColour(chosen); });
     });
     connect(scrollingTitleBox, &QCheckBox::clicked, this,

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 namespace velmora {
 
@@ -73,10 +74,6 @@ PhoneBookEditor::PhoneBookEditor(PhoneBook& phoneBook, std::function<void()> pho
     nameList->setEditable(true);
     nameList->setInsertPolicy(QComboBox::NoInsert);
     nameList->setMaxVisibleItems(8);
-    // The list is the names as the program started with them; a change later does not renew it.
-    for (const std::string& name : phoneBook_.editor().names)
-        nameList->addItem(qs(name));
-    nameList->setEditText(qs(phoneBook_.editor().selectedName));
 
     connect(nameList, &QComboBox::editTextChanged, this, [this](const QString& text) { phoneBook_.selectName(text.toStdString()); });
     connect(newName, &QLineEdit::textEdited, this, [this](const QString& text) {
@@ -106,6 +103,19 @@ PhoneBookEditor::PhoneBookEditor(PhoneBook& phoneBook, std::function<void()> pho
 void PhoneBookEditor::refresh()
 {
     const PhoneBookEditorView& editor = phoneBook_.editor();
+    QStringList names;
+    for (const std::string& name : editor.names)
+        names << qs(name);
+    bool listAsShown = nameList->count() == names.size();
+    for (int k = 0; listAsShown && k < nameList->count(); ++k)
+        listAsShown = nameList->itemText(k) == names[k];
+    if (!listAsShown) {
+        // Filling the list is no choice of the player's.
+        const QSignalBlocker quiet(nameList);
+        nameList->clear();
+        nameList->addItems(names);
+        nameList->setEditText(qs(editor.selectedName));
+    }
     if (nameList->currentText() != qs(editor.selectedName))
         nameList->setEditText(qs(editor.selectedName));
     if (newName->text() != qs(editor.newName))

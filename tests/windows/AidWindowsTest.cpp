@@ -254,6 +254,10 @@ private slots:
         QCOMPARE(editor().newName->text(), QString());
         QVERIFY(!editor().newNumber->isEnabled());
         QVERIFY(!editor().changeButton->isEnabled());
+        // The list offers the names as they are now.
+        QCOMPARE(editor().nameList->count(), 7);
+        QCOMPARE(editor().nameList->itemText(6), QStringLiteral("Anna Liepa"));
+        QCOMPARE(editor().nameList->itemText(2), QStringLiteral("Label5"));
 
         editor().nameList->setCurrentIndex(2);
         editor().newName->insert(QStringLiteral("Jānis"));

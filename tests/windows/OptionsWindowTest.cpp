@@ -26,6 +26,9 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
 
 using namespace velmora;
 
@@ -107,21 +110,41 @@ private slots:
         QVERIFY(!mainWindow().questionLabel->isVisible());
     }
 
-    void cancelledDialogsApplyWhatTheyHeld()
+    // Each dialog opens at what it changes as the main window shows it; a cancel changes nothing.
+    void cancelledDialogsChangeNothing()
     {
         QVERIFY(startProgram());
-        inOptions([this](OptionsWindow& window) {
-            whenShown<FontDialog>(this, [](FontDialog& dialog) { dialog.reject(); });
-            QTest::mouseClick(window.questionFontButton, Qt::LeftButton);
-            whenShown<QColorDialog>(this, [](QColorDialog& dialog) { dialog.reject(); });
-            QTest::mouseClick(window.ordinaryColourButton, Qt::LeftButton);
+        const QFont question = mainWindow().questionLabel->font();
+        const QFont caption = mainWindow().countdownCaption->font();
+        // What each dialog held as it opened, in the order of the buttons below.
+        auto held = std::make_shared<std::vector<std::pair<int, QColor>>>();
+        inOptions([this, held](OptionsWindow& window) {
+            for (QPushButton* button : {window.questionFontButton, window.captionFontButton}) {
+                whenShown<FontDialog>(this, [held](FontDialog& dialog) {
+                    held->emplace_back(dialog.currentFont().pointSize(), dialog.currentColor());
+                    dialog.reject();
+                });
+                QTest::mouseClick(button, Qt::LeftButton);
+            }
+            for (QPushButton* button : {window.ordinaryColourButton, window.guaranteedColourButton}) {
+                whenShown<QColorDialog>(this, [held](QColorDialog& dialog) {
+                    held->emplace_back(0, dialog.currentColor());
+                    dialog.reject();
+                });
+                QTest::mouseClick(button, Qt::LeftButton);
+            }
         }, &OptionsWindow::cancelButton);
-        QCOMPARE(mainWindow().questionLabel->font().pixelSize(), 19);
-        QVERIFY(mainWindow().questionLabel->font().bold());
-        QCOMPARE(textColour(mainWindow().questionLabel), QColor(192, 192, 192));
-        QCOMPARE(textColour(mainWindow().answerLabels[2]), QColor(192, 192, 192));
-        QCOMPARE(textColour(mainWindow().rungLabels[0]), QColor(Qt::black));
+        const std::vector<std::pair<int, QColor>> built = {
+            {14, QColor(Qt::white)}, {16, QColor(192, 192, 192)}, {0, QColor(Qt::yellow)}, {0, QColor(Qt::white)}};
+        QCOMPARE(*held, built);
+        QCOMPARE(mainWindow().questionLabel->font(), question);
+        QCOMPARE(mainWindow().countdownCaption->font(), caption);
+        QCOMPARE(textColour(mainWindow().questionLabel), QColor(Qt::white));
+        QCOMPARE(textColour(mainWindow().answerLabels[2]), QColor(Qt::white));
+        QCOMPARE(textColour(mainWindow().countdownCaption), QColor(192, 192, 192));
+        QCOMPARE(textColour(mainWindow().rungLabels[0]), QColor(Qt::yellow));
         QCOMPARE(textColour(mainWindow().rungLabels[4]), QColor(Qt::white));
+        QCOMPARE(IniFile::game().readInteger("Nauda", "1", -1), clYellow);
     }
 
     void aFontChosenWithItsColour()
