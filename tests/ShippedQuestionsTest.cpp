@@ -4,11 +4,14 @@
 
 #include "settings/Cp1257.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -18,11 +21,16 @@ using namespace velmora;
 
 namespace {
 
-constexpr int kMinPerFile = 26;
-constexpr int kMinInBank = 390;
+constexpr int kMinPerFile = 40;
+constexpr int kMinInBank = 600;
 constexpr double kMinShareOfPosition = 0.15;
 // A player who always picks one letter, or who notices a run, must gain nothing.
 constexpr int kMaxRun = 2;
+// A player who drops the smallest and the largest of four numbers must not be left with a fair coin: by chance the
+// right one is in the middle half the time, so a file (with enough such questions to judge) or the bank may have it
+// there at most this often.
+constexpr double kMaxMiddleShare = 0.6;
+constexpr int kMinNumberQuestionsToJudge = 5;
 
 struct Question {
     std::string where;
@@ -149,6 +157,76 @@ std::string joined(const std::vector<std::string>& problems)
     return out.str();
 }
 
+// An answer read as a number: its value and the text around it ("#" in its place), so that "1991." and "1991. gadā"
+// count as numbers only beside answers worded the same way.
+struct NumberAnswer {
+    double value = 0;
+    std::string shape;
+};
+
+bool isDigit(char c)
+{
+    return std::isdigit(static_cast<unsigned char>(c)) != 0;
+}
+
+// A leading number: an optional minus (hyphen or en dash), digits, thousands after a space or a no-break space,
+// and a decimal part after a comma or a point.
+std::optional<NumberAnswer> readNumber(const std::string& answer)
+{
+    std::size_t i = 0;
+    bool negative = false;
+    if (answer.compare(0, 1, "-") == 0) {
+        negative = true;
+        i = 1;
+    } else if (answer.compare(0, 3, "\xE2\x80\x93") == 0) {
+        negative = true;
+        i = 3;
+    }
+    std::string digits;
+    while (i < answer.size() && isDigit(answer[i]))
+        digits += answer[i++];
+    if (digits.empty())
+        return std::nullopt;
+    for (;;) {
+        const std::size_t gap = answer.compare(i, 1, " ") == 0 ? 1 : answer.compare(i, 2, "\xC2\xA0") == 0 ? 2 : 0;
+        const std::size_t group = i + gap;
+        if (gap == 0 || group + 3 > answer.size() || !isDigit(answer[group]) || !isDigit(answer[group + 1]) ||
+            !isDigit(answer[group + 2]) || (group + 3 < answer.size() && isDigit(answer[group + 3])))
+            break;
+        digits += answer.substr(group, 3);
+        i = group + 3;
+    }
+    if (i + 1 < answer.size() && (answer[i] == ',' || answer[i] == '.') && isDigit(answer[i + 1])) {
+        digits += '.';
+        for (++i; i < answer.size() && isDigit(answer[i]); ++i)
+            digits += answer[i];
+    }
+    return NumberAnswer{(negative ? -1 : 1) * std::stod(digits), "#" + answer.substr(i)};
+}
+
+// Where the right answer of a question whose four answers are numbers stands among them sorted, 0 for the smallest;
+// nothing for any other question.
+std::optional<int> rankOfRightNumber(const Question& q)
+{
+    if (q.rightPosition < 0)
+        return std::nullopt;
+    std::vector<NumberAnswer> numbers;
+    for (const std::string& answer : q.answers) {
+        const std::optional<NumberAnswer> number = readNumber(answer);
+        if (!number || (!numbers.empty() && number->shape != numbers.front().shape))
+            return std::nullopt;
+        numbers.push_back(*number);
+    }
+    std::vector<double> values;
+    for (const NumberAnswer& n : numbers)
+        values.push_back(n.value);
+    std::sort(values.begin(), values.end());
+    if (std::adjacent_find(values.begin(), values.end()) != values.end())
+        return std::nullopt;
+    const double right = numbers[static_cast<std::size_t>(q.rightPosition)].value;
+    return static_cast<int>(std::lower_bound(values.begin(), values.end(), right) - values.begin());
+}
+
 // Letters of the right answers in the order a player meets them: each letter within one of an even share,
 // and never the same letter more than kMaxRun times in a row.
 void checkLetters(const std::string& file, const std::string& view, const std::vector<int>& letters,
@@ -207,6 +285,70 @@ TEST(ShippedQuestions, BankIsLargeVariedAndBalanced)
         EXPECT_GE(rightAt[p], kMinShareOfPosition * marked)
             << "right answer at " << static_cast<char>('A' + p) << " in only " << rightAt[p] << " of " << marked
             << " questions";
+}
+
+TEST(ShippedQuestions, NumbersAreReadAsAPlayerReadsThem)
+{
+    struct Case {
+        const char* answer;
+        std::optional<double> value;
+        const char* shape;
+    };
+    const Case cases[] = {
+        {"1991", 1991, "#"},
+        {"1991. gadā", 1991, "#. gadā"},
+        {"42,195 km", 42.195, "# km"},
+        {"3,05", 3.05, "#"},
+        {"65 000", 65000, "#"},
+        {"333\xC2\xA0" "000", 333000, "#"},
+        {"\xE2\x80\x93" "273,15", -273.15, "#"},
+        {"-40", -40, "#"},
+        {"2 gadi", 2, "# gadi"},
+        {"10. novembrī", 10, "#. novembrī"},
+        {"+371", std::nullopt, ""},
+        {"Pieci", std::nullopt, ""},
+        {"ap 1200", std::nullopt, ""},
+    };
+    for (const Case& c : cases) {
+        const std::optional<NumberAnswer> n = readNumber(c.answer);
+        ASSERT_EQ(n.has_value(), c.value.has_value()) << c.answer;
+        if (n) {
+            EXPECT_DOUBLE_EQ(n->value, *c.value) << c.answer;
+            EXPECT_EQ(n->shape, c.shape) << c.answer;
+        }
+    }
+
+    Question years{"here", "?", 2, 0, {"1918", "1920", "1919", "1921"}};
+    EXPECT_EQ(rankOfRightNumber(years), 1);
+    Question mixed{"here", "?", 0, 0, {"4", "5 gadi", "6", "7"}};
+    EXPECT_EQ(rankOfRightNumber(mixed), std::nullopt);
+}
+
+// The review that asked for this check found the right number in the middle two in 68 of 72 such questions.
+TEST(ShippedQuestions, TheRightNumberIsNotGivenAwayByItsPlaceAmongTheOthers)
+{
+    std::array<std::array<int, 4>, 15> ranks{};
+    std::array<int, 4> bank{};
+    for (const Question& q : shippedBank().questions)
+        if (const std::optional<int> rank = rankOfRightNumber(q)) {
+            ++ranks[static_cast<std::size_t>(q.level)][static_cast<std::size_t>(*rank)];
+            ++bank[static_cast<std::size_t>(*rank)];
+        }
+
+    std::vector<std::string> problems;
+    const auto judge = [&](const std::string& where, const std::array<int, 4>& count) {
+        const int all = count[0] + count[1] + count[2] + count[3];
+        const int middle = count[1] + count[2];
+        if (all >= kMinNumberQuestionsToJudge && middle > kMaxMiddleShare * all)
+            problems.push_back(where + ": right number second or third of four in " + std::to_string(middle) +
+                               " of " + std::to_string(all) + " questions");
+    };
+    for (int level = 0; level <= 14; ++level)
+        judge(fileName(level), ranks[static_cast<std::size_t>(level)]);
+    judge("the bank", bank);
+    EXPECT_TRUE(problems.empty()) << joined(problems);
+    // The check must have something to judge: a reader that saw no numbers would pass any bank.
+    EXPECT_GE(bank[0] + bank[1] + bank[2] + bank[3], 60);
 }
 
 // Each showing first rotates the file: the front block goes to the end with its first answer moved last, and the
