@@ -102,6 +102,8 @@ MainWindow::MainWindow(Game& game, QWidget* parent) : QMainWindow(parent), game_
         answerLabels[k] = makeLabel<ClickableLabel>(client, QStringLiteral("Viena atbilde ir pareiza"));
         answerLabels[k]->move(kAnswerPlaces[k]);
         answerLabels[k]->setCursor(Qt::PointingHandCursor);
+        answerLabels[k]->setFocusPolicy(Qt::StrongFocus);
+        answerLabels[k]->installEventFilter(this);
         connect(answerLabels[k], &ClickableLabel::clicked, this,
                 [this, k] { handle([this, k] { game_.course().answer(static_cast<int>(k) + 1); }); });
     }
@@ -309,6 +311,7 @@ void MainWindow::refresh()
     secondsDisplay->setVisible(main.secondsShown);
     clock->setVisible(main.clockShown);
     friendSuggestion->setText(qs(main.friendSuggestion));
+    focusAnswer();
 
     stopItem->setEnabled(game_.course().running());
     stopItem->setVisible(main.stopItemShown);
@@ -321,6 +324,26 @@ void MainWindow::refresh()
     };
     run(countdownTimer, game_.countdown().running());
     run(pauseTimer, course.pauseRunning());
+}
+
+void MainWindow::focusAnswer()
+{
+    const int k = game_.view().focusedAnswer;
+    if (k < 1 || k > 4)
+        return;
+    ClickableLabel* label = answerLabels[static_cast<std::size_t>(k - 1)];
+    if (label->isVisible() && focusWidget() != label)
+        label->setFocus(Qt::OtherFocusReason);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        for (std::size_t k = 0; k < 4; ++k)
+            if (watched == answerLabels[k])
+                game_.course().focusAnswer(static_cast<int>(k) + 1);
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::startSparkle(int rung)
@@ -338,6 +361,21 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
         const int functionKey = event->key() - Qt::Key_F1 + 1;
         handle([this, functionKey] { game_.course().functionKey(functionKey); });
         return;
+    }
+    if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+        switch (event->key()) {
+        case Qt::Key_Left: case Qt::Key_Up:
+            handle([this] { game_.course().moveAnswerFocus(-1); });
+            return;
+        case Qt::Key_Right: case Qt::Key_Down:
+            handle([this] { game_.course().moveAnswerFocus(1); });
+            return;
+        case Qt::Key_Return: case Qt::Key_Enter: case Qt::Key_Space:
+            // Pressed on the focused answer, the label takes the key itself; this is for a window without one.
+            handle([this] { game_.course().answer(game_.view().focusedAnswer); });
+            return;
+        default: break;
+        }
     }
     const QString text = event->text();
     const bool printable = text.size() == 1 && text[0].unicode() >= 32 && text[0].unicode() < 127;

@@ -5,6 +5,7 @@
 #include "app/MainWindow.h"
 #include "app/Program.h"
 #include "game/Help.h"
+#include "platform/Announcer.h"
 #include "platform/HelpViewer.h"
 #include "platform/Look.h"
 #include "platform/MessageBox.h"
@@ -85,6 +86,15 @@ void QtDesktop::refresh()
 QWidget* QtDesktop::mainWindow() const
 {
     return program_ ? program_->mainWindow.get() : nullptr;
+}
+
+void QtDesktop::announce(const std::string& sentence)
+{
+    QWidget* window = QApplication::activeWindow();
+    if (!window)
+        window = mainWindow();
+    if (window)
+        Announcer::of(window)->say(qs(sentence));
 }
 
 bool QtDesktop::ask(MessageKind kind, const std::string& text)

@@ -15,7 +15,7 @@ namespace velmora {
 class HelpViewer;
 class Program;
 
-class QtDesktop : public MessageBoxes, public Windows, public Desktop, public PictureCodec {
+class QtDesktop : public MessageBoxes, public Windows, public Desktop, public PictureCodec, public ScreenReader {
 public:
     // `shippedHelp` is the help installed with the program, shown when the game folder has none of its own.
     explicit QtDesktop(std::filesystem::path shippedHelp = {});
@@ -23,7 +23,7 @@ public:
     QtDesktop(const QtDesktop&) = delete;
     QtDesktop& operator=(const QtDesktop&) = delete;
 
-    Seams seams() { return {*this, *this, *this, *this}; }
+    Seams seams() { return {*this, *this, *this, *this, *this}; }
     // The program's windows, once they all exist.
     void attach(const Program& program) { program_ = &program; }
 
@@ -40,6 +40,9 @@ public:
 
     bool readsExtension(const std::string& extension) override;
     std::optional<std::string> asBitmap(PictureId id, const std::string& bytes) override;
+
+    // Said by the window the player is in, else by the main window.
+    void announce(const std::string& sentence) override;
 
 private:
     // What stands behind a modal box or window is the state the rules have just left.

@@ -8,7 +8,8 @@ class QAccessibleInterface;
 
 namespace velmora {
 
-// To screen readers a button, named by its text or, where it shows a picture, by its hint.
+// To screen readers a button, named by its text or, where it shows a picture, by its hint. Given a focus policy,
+// it is pressed by Enter and Space as well while it has the focus.
 class ClickableLabel : public QLabel {
     Q_OBJECT
 public:
@@ -27,6 +28,7 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QKeySequence shortcut_;

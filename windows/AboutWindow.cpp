@@ -5,6 +5,7 @@
 #include "game/Help.h"
 #include "platform/Labels.h"
 #include "platform/Look.h"
+#include "platform/Panel.h"
 #include "platform/ProgramIcon.h"
 #include "platform/WindowFrame.h"
 
@@ -51,7 +52,7 @@ AboutWindow::AboutWindow(HelpLinks& links, GameCourse& course, QWidget* parent)
     setFont(pixelFont("MS Sans Serif", 11, false));
 
     // An outer lowered bevel around an inner raised one.
-    panel = new QFrame(this);
+    panel = new Panel(this);
     panel->setFrameStyle(QFrame::Box | QFrame::Sunken);
     panel->setGeometry(2, 8, 439, 225);
 

@@ -5,6 +5,7 @@
 #include "game/Messages.h"
 #include "platform/FontDialog.h"
 #include "platform/Look.h"
+#include "platform/Panel.h"
 #include "settings/AtomicFile.h"
 
 #include <QCheckBox>
@@ -112,7 +113,7 @@ OptionsWindow::OptionsWindow(Options& options, HelpLinks& links, int pixelsPerIn
     clockBox = new QCheckBox(displayGroup);
     clockBox->setGeometry(280, 16, 169, 17);
 
-    auto* buttonPanel = new QFrame(this);
+    auto* buttonPanel = new Panel(this);
     buttonPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     buttonPanel->setGeometry(16, 408, 457, 41);
     okButton = makeButton(QStringLiteral("&Labi"), buttonPanel, {56, 8, 75, 25});
