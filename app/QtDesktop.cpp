@@ -24,6 +24,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QImageReader>
+#include <QTimer>
 #include <QUrl>
 
 #include <filesystem>
@@ -81,6 +82,7 @@ void QtDesktop::refresh()
 {
     if (program_)
         program_->refreshVisibleWindows();
+    sayWhatIsPending();
 }
 
 QWidget* QtDesktop::mainWindow() const
@@ -90,11 +92,22 @@ QWidget* QtDesktop::mainWindow() const
 
 void QtDesktop::announce(const std::string& sentence)
 {
+    if (pending_.isEmpty())
+        QTimer::singleShot(0, &pendingGuard_, [this] { sayWhatIsPending(); });
+    pending_ << qs(sentence);
+}
+
+void QtDesktop::sayWhatIsPending()
+{
+    if (pending_.isEmpty())
+        return;
+    const QString sentences = pending_.join(QLatin1Char(' '));
+    pending_.clear();
     QWidget* window = QApplication::activeWindow();
     if (!window)
         window = mainWindow();
     if (window)
-        Announcer::of(window)->say(qs(sentence));
+        Announcer::of(window)->say(sentences);
 }
 
 bool QtDesktop::ask(MessageKind kind, const std::string& text)

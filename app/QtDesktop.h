@@ -4,7 +4,9 @@
 
 #include "game/Seams.h"
 
+#include <QObject>
 #include <QPointer>
+#include <QStringList>
 
 #include <filesystem>
 
@@ -41,18 +43,23 @@ public:
     bool readsExtension(const std::string& extension) override;
     std::optional<std::string> asBitmap(PictureId id, const std::string& bytes) override;
 
-    // Said by the window the player is in, else by the main window.
+    // Said by the window the player is in, else by the main window, once the windows show the event: a screen
+    // reader speaks the focus of the redrawn window first, and then the sentence, which cuts it short, not the
+    // other way round. The sentences of one event are said as one.
     void announce(const std::string& sentence) override;
 
 private:
     // What stands behind a modal box or window is the state the rules have just left.
     void refresh();
     QWidget* mainWindow() const;
+    void sayWhatIsPending();
 
     std::filesystem::path shippedHelp_;
     const Program* program_ = nullptr;
     // Owned by the window it stands in front of, or by this desktop while it has none.
     QPointer<HelpViewer> help_;
+    QStringList pending_;
+    QObject pendingGuard_; // ends the pending call to say them with this desktop
 };
 
 } // namespace velmora

@@ -22,9 +22,12 @@ const std::string kWrong = "Nepareizi!";
 const std::string kStopped = "Spēle apturēta.";
 const std::string kNumberCleared = "Numurs nodzēsts.";
 
-std::string question(int number, const std::string& sum)
+std::string question(int number, const std::string& sum, const std::string& question, const AnswerLabels& answers)
 {
-    return std::to_string(number) + ". jautājums, spēlē par " + trimmed(sum) + ".";
+    std::string sentence = std::to_string(number) + ". jautājums, spēlē par " + trimmed(sum) + ". " + question;
+    for (const AnswerLabel& answer : answers)
+        sentence += (&answer == &answers.front() ? " " : "; ") + answer.caption;
+    return sentence + ".";
 }
 
 std::string right(const std::string& sum, bool guaranteed)

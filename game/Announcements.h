@@ -9,8 +9,9 @@
 
 namespace velmora::announcements {
 
-// A new question: its number (1 … 15) and the sum it plays for, as the ladder writes it.
-std::string question(int number, const std::string& sum);
+// A new question: its number (1 … 15), the sum it plays for as the ladder writes it, the question and its
+// answers as shown.
+std::string question(int number, const std::string& sum, const std::string& question, const AnswerLabels& answers);
 // A right answer and the sum it has won, guaranteed or not.
 std::string right(const std::string& sum, bool guaranteed);
 extern const std::string kWrong;

@@ -116,7 +116,7 @@ void GameCourse::showNextQuestion()
         return;
     }
     view_.focusedAnswer = 1;
-    announce(announcements::question(level_ + 1, view_.ladder[level_ + 1].caption));
+    announce(announcements::question(level_ + 1, view_.ladder[level_ + 1].caption, view_.question.caption, view_.answers));
     markLadder();
 }
 

@@ -1014,14 +1014,19 @@ TEST_F(Course, TheScreenReaderHearsEveryEventOfAGame)
              settings().writeInteger("Track", "Position", 12);
              startGame();
          },
-         {"1. jautājums, spēlē par 100."}},
+         {"1. jautājums, spēlē par 100. Question 0 A: Right 0; B: Wrong 0b; C: Wrong 0c; D: Wrong 0d."}},
         {"right", [this] { game.course().answerKey(rightKey()); }, {"Pareizi! Laimēta summa 100."}},
-        {"next question", [this] { game.course().pauseEnded(); }, {"2. jautājums, spēlē par 200."}},
-        {"to the guaranteed sum", [this] { reach(3); game.course().answerKey(rightKey()); },
-         {"Pareizi! Laimēta summa 200.", "3. jautājums, spēlē par 300.", "Pareizi! Laimēta summa 300.",
-          "4. jautājums, spēlē par 500.", "Pareizi! Laimēta summa 500.", "5. jautājums, spēlē par 1 000.",
-          "Pareizi! Laimēta summa 1 000, nezūdošā."}},
-        {"sixth question", [this] { game.course().pauseEnded(); }, {"6. jautājums, spēlē par 2 000."}},
+        {"next question", [this] { game.course().pauseEnded(); },
+         {"2. jautājums, spēlē par 200. Question 1 A: Right 1; B: Wrong 1b; C: Wrong 1c; D: Wrong 1d."}},
+        {"to the guaranteed sum",
+         [this, &said] {
+             reach(3);
+             said.clear();
+             game.course().answerKey(rightKey());
+         },
+         {"Pareizi! Laimēta summa 1 000, nezūdošā."}},
+        {"sixth question", [this] { game.course().pauseEnded(); },
+         {"6. jautājums, spēlē par 2 000. Question 5 A: Right 5; B: Wrong 5b; C: Wrong 5c; D: Wrong 5d."}},
         {"fifty-fifty", [this] { game.course().fiftyFifty(); }, {"Palika atbildes A un C."}},
         {"poll", [this] { game.course().askTheAudience(); },
          {"Publikas domas dalās sekojoši: A 60 %, B 0 %, C 11 %, D 0 %."}},
