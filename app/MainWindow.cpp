@@ -18,6 +18,8 @@
 #include <QMenuBar>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace velmora {
 
 namespace {
@@ -272,8 +274,15 @@ void MainWindow::refresh()
         label->setPalette(palette);
         label->setAutoFillBackground(!answer.transparent);
         label->adjustSize();
-        label->setVisible(answer.visible);
+        if (answer.visible)
+            label->show();
     }
+    // The keys' answer takes the focus before any answer is hidden, so that the focus never passes through a
+    // hidden one on its way, and a screen reader hears only where it lands.
+    focusAnswer();
+    for (std::size_t k = 0; k < 4; ++k)
+        if (!main.answers[k].visible)
+            answerLabels[k]->hide();
 
     for (int k = 1; k <= kRungCount; ++k) {
         QLabel* label = rungLabels[static_cast<std::size_t>(k - 1)];
@@ -311,7 +320,6 @@ void MainWindow::refresh()
     secondsDisplay->setVisible(main.secondsShown);
     clock->setVisible(main.clockShown);
     friendSuggestion->setText(qs(main.friendSuggestion));
-    focusAnswer();
 
     stopItem->setEnabled(game_.course().running());
     stopItem->setVisible(main.stopItemShown);
@@ -329,8 +337,12 @@ void MainWindow::refresh()
 void MainWindow::focusAnswer()
 {
     const int k = game_.view().focusedAnswer;
-    if (k < 1 || k > 4)
+    if (k < 1 || k > 4) {
+        // Outside a game the answers go, and the focus with them, not from one to the next.
+        if (QWidget* focused = focusWidget(); focused && std::find(answerLabels.begin(), answerLabels.end(), focused) != answerLabels.end())
+            focused->clearFocus();
         return;
+    }
     ClickableLabel* label = answerLabels[static_cast<std::size_t>(k - 1)];
     if (label->isVisible() && focusWidget() != label)
         label->setFocus(Qt::OtherFocusReason);

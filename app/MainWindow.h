@@ -76,7 +76,8 @@ private:
     // Decodes only the pictures replaced since they were last drawn, and all of them on a screen of another
     // resolution.
     void drawPictures();
-    // The keys' answer has the focus, the window's focus when the window is not the active one.
+    // The keys' answer has the focus (the window's focus while another window is the active one); outside a
+    // game no answer has it.
     void focusAnswer();
     // Runs one of the game's handlers, then draws the result.
     void handle(const std::function<void()>& handler);
