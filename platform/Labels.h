@@ -29,6 +29,9 @@ signals:
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // A label that only Tab reaches (a link) shows when it has the focus; one that takes the focus by a click
+    // as well looks as it always did.
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     QKeySequence shortcut_;

@@ -39,6 +39,8 @@ ClickableLabel* makeLink(QWidget* parent, QPoint place, const std::string& text,
     link->setFont(font);
     link->adjustSize();
     link->setCursor(Qt::PointingHandCursor);
+    // Reached by Tab and opened by Enter, as a link of a web page.
+    link->setFocusPolicy(Qt::TabFocus);
     link->setAccessibleName(qs(text).trimmed());
     link->setAccessibleDescription(leadsTo);
     return link;

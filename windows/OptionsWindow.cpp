@@ -79,7 +79,6 @@ OptionsWindow::OptionsWindow(Options& options, HelpLinks& links, int pixelsPerIn
     QFont bold = large;
     bold.setBold(true);
     countdownLength = makeLabel(QString(), countdownGroup, {409, 40}, bold);
-    countdownLength->setAccessibleName(QStringLiteral("Apdomas laiks sekundēs"));
     secondsCaption = makeLabel(QStringLiteral("sek."), countdownGroup, {440, 40}, large);
     offNotice = makeLabel(QString(), countdownGroup, {176, 32}, font());
     offNotice->hide();
@@ -112,6 +111,9 @@ OptionsWindow::OptionsWindow(Options& options, HelpLinks& links, int pixelsPerIn
     scrollingTitleBox->setGeometry(16, 16, 241, 17);
     clockBox = new QCheckBox(displayGroup);
     clockBox->setGeometry(280, 16, 169, 17);
+    // The captions name what the next click does; a screen reader hears one name and the checked state.
+    scrollingTitleBox->setAccessibleName(QStringLiteral("Skrejošais virsraksts spēles logam"));
+    clockBox->setAccessibleName(QStringLiteral("Pulkstenis"));
 
     auto* buttonPanel = new Panel(this);
     buttonPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);

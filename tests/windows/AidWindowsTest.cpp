@@ -265,6 +265,30 @@ private slots:
         QCOMPARE(shown(WindowId::PhoneBookEditor), 2);
     }
 
+    // The phone dialled by keys alone: it opens on the keypad, a typed digit dials and leaves the focus on
+    // "Ok", Backspace clears, Enter calls.
+    void thePhoneIsDialledByKeys()
+    {
+        writeBank(3);
+        IniFile::game(folder->path()).writeString("Phone", "N2", "2345678");
+        QVERIFY(startScripted());
+        newGame();
+        QTest::keyClick(&mainWindow(), Qt::Key_F3);
+        phone().show();
+        QApplication::setActiveWindow(&phone());
+        QCOMPARE(QApplication::focusWidget(), phone().keypad[0]);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("90"));
+        QCOMPARE(phone().dialled->text(), QStringLiteral("90"));
+        QCOMPARE(QApplication::focusWidget(), phone().keypad[PhoneWindow::kCallKey]);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+        QCOMPARE(phone().dialled->text(), QString());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("2345678"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(!phone().friendAnswer->isHidden());
+        QVERIFY(phone().friendAnswer->text().endsWith(QStringLiteral("Answer C")));
+        QVERIFY(boxes().boxes.empty());
+    }
+
     // What a screen reader reads and hears in a game: the pictures are buttons called by their hints, the ladder
     // says what is won and what is played for, and the seconds, the poll's bars, the question and the friend's
     // answer announce their changes.
