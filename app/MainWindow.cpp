@@ -289,9 +289,10 @@ void MainWindow::refresh()
         const Rung& rung = main.ladder[k];
         const FontData font = rung.shownFont(game_.pixelsPerInch());
         label->setText(qs(rung.caption));
-        // Qt tells screen readers of every setting, changed or not; only a change is worth hearing.
-        const QString name = qs(rung.caption).trimmed();
+        // Qt tells screen readers of every setting, changed or not; only a change is worth hearing. The name
+        // carries the state as well, since a screen reader reviewing the window reads names alone.
         const QString state = qs(rungStateText(rung, course.playedForRung() == k));
+        const QString name = qs(rung.caption).trimmed() + (state.isEmpty() ? QString() : QStringLiteral(": ") + state);
         if (label->accessibleName() != name)
             label->setAccessibleName(name);
         if (label->accessibleDescription() != state)

@@ -340,7 +340,10 @@ private slots:
             {0, QStringLiteral("laimēta")}, {1, QStringLiteral("spēlē par šo summu")}, {4, QStringLiteral("Naudas summa ko turpinot spēli nav iespējams zaudēt")}};
         for (const auto& [rung, state] : rungs)
             QCOMPARE(QAccessible::queryAccessibleInterface(window.rungLabels[rung])->text(QAccessible::Description), state);
-        QCOMPARE(QAccessible::queryAccessibleInterface(window.rungLabels[0])->text(QAccessible::Name), QStringLiteral("100"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(window.rungLabels[0])->text(QAccessible::Name), QStringLiteral("100: laimēta"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(window.rungLabels[1])->text(QAccessible::Name),
+                 QStringLiteral("200: spēlē par šo summu"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(window.rungLabels[2])->text(QAccessible::Name), QStringLiteral("300"));
 
         QTest::keyClick(&window, Qt::Key_F3);
         phone().show();
