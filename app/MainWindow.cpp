@@ -18,6 +18,8 @@
 #include <QMenuBar>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace velmora {
 
 namespace {
@@ -102,6 +104,8 @@ MainWindow::MainWindow(Game& game, QWidget* parent) : QMainWindow(parent), game_
         answerLabels[k] = makeLabel<ClickableLabel>(client, QStringLiteral("Viena atbilde ir pareiza"));
         answerLabels[k]->move(kAnswerPlaces[k]);
         answerLabels[k]->setCursor(Qt::PointingHandCursor);
+        answerLabels[k]->setFocusPolicy(Qt::StrongFocus);
+        answerLabels[k]->installEventFilter(this);
         connect(answerLabels[k], &ClickableLabel::clicked, this,
                 [this, k] { handle([this, k] { game_.course().answer(static_cast<int>(k) + 1); }); });
     }
@@ -270,17 +274,25 @@ void MainWindow::refresh()
         label->setPalette(palette);
         label->setAutoFillBackground(!answer.transparent);
         label->adjustSize();
-        label->setVisible(answer.visible);
+        if (answer.visible)
+            label->show();
     }
+    // The keys' answer takes the focus before any answer is hidden, so that the focus never passes through a
+    // hidden one on its way, and a screen reader hears only where it lands.
+    focusAnswer();
+    for (std::size_t k = 0; k < 4; ++k)
+        if (!main.answers[k].visible)
+            answerLabels[k]->hide();
 
     for (int k = 1; k <= kRungCount; ++k) {
         QLabel* label = rungLabels[static_cast<std::size_t>(k - 1)];
         const Rung& rung = main.ladder[k];
         const FontData font = rung.shownFont(game_.pixelsPerInch());
         label->setText(qs(rung.caption));
-        // Qt tells screen readers of every setting, changed or not; only a change is worth hearing.
-        const QString name = qs(rung.caption).trimmed();
+        // Qt tells screen readers of every setting, changed or not; only a change is worth hearing. The name
+        // carries the state as well, since a screen reader reviewing the window reads names alone.
         const QString state = qs(rungStateText(rung, course.playedForRung() == k));
+        const QString name = qs(rung.caption).trimmed() + (state.isEmpty() ? QString() : QStringLiteral(": ") + state);
         if (label->accessibleName() != name)
             label->setAccessibleName(name);
         if (label->accessibleDescription() != state)
@@ -323,6 +335,30 @@ void MainWindow::refresh()
     run(pauseTimer, course.pauseRunning());
 }
 
+void MainWindow::focusAnswer()
+{
+    const int k = game_.view().focusedAnswer;
+    if (k < 1 || k > 4) {
+        // Outside a game the answers go, and the focus with them, not from one to the next.
+        if (QWidget* focused = focusWidget(); focused && std::find(answerLabels.begin(), answerLabels.end(), focused) != answerLabels.end())
+            focused->clearFocus();
+        return;
+    }
+    ClickableLabel* label = answerLabels[static_cast<std::size_t>(k - 1)];
+    if (label->isVisible() && focusWidget() != label)
+        label->setFocus(Qt::OtherFocusReason);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        for (std::size_t k = 0; k < 4; ++k)
+            if (watched == answerLabels[k])
+                game_.course().focusAnswer(static_cast<int>(k) + 1);
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
 void MainWindow::startSparkle(int rung)
 {
     if (rung >= 1 && rung <= kRungCount) {
@@ -338,6 +374,21 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
         const int functionKey = event->key() - Qt::Key_F1 + 1;
         handle([this, functionKey] { game_.course().functionKey(functionKey); });
         return;
+    }
+    if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+        switch (event->key()) {
+        case Qt::Key_Left: case Qt::Key_Up:
+            handle([this] { game_.course().moveAnswerFocus(-1); });
+            return;
+        case Qt::Key_Right: case Qt::Key_Down:
+            handle([this] { game_.course().moveAnswerFocus(1); });
+            return;
+        case Qt::Key_Return: case Qt::Key_Enter: case Qt::Key_Space:
+            // Pressed on the focused answer, the label takes the key itself; this is for a window without one.
+            handle([this] { game_.course().answer(game_.view().focusedAnswer); });
+            return;
+        default: break;
+        }
     }
     const QString text = event->text();
     const bool printable = text.size() == 1 && text[0].unicode() >= 32 && text[0].unicode() < 127;

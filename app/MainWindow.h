@@ -66,6 +66,8 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // An answer that gets the focus by a click or Tab is the one the keys are on.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildMenu();
@@ -74,6 +76,9 @@ private:
     // Decodes only the pictures replaced since they were last drawn, and all of them on a screen of another
     // resolution.
     void drawPictures();
+    // The keys' answer has the focus (the window's focus while another window is the active one); outside a
+    // game no answer has it.
+    void focusAnswer();
     // Runs one of the game's handlers, then draws the result.
     void handle(const std::function<void()>& handler);
 

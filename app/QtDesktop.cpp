@@ -5,6 +5,7 @@
 #include "app/MainWindow.h"
 #include "app/Program.h"
 #include "game/Help.h"
+#include "platform/Announcer.h"
 #include "platform/HelpViewer.h"
 #include "platform/Look.h"
 #include "platform/MessageBox.h"
@@ -23,6 +24,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QImageReader>
+#include <QTimer>
 #include <QUrl>
 
 #include <filesystem>
@@ -80,11 +82,32 @@ void QtDesktop::refresh()
 {
     if (program_)
         program_->refreshVisibleWindows();
+    sayWhatIsPending();
 }
 
 QWidget* QtDesktop::mainWindow() const
 {
     return program_ ? program_->mainWindow.get() : nullptr;
+}
+
+void QtDesktop::announce(const std::string& sentence)
+{
+    if (pending_.isEmpty())
+        QTimer::singleShot(0, &pendingGuard_, [this] { sayWhatIsPending(); });
+    pending_ << qs(sentence);
+}
+
+void QtDesktop::sayWhatIsPending()
+{
+    if (pending_.isEmpty())
+        return;
+    const QString sentences = pending_.join(QLatin1Char(' '));
+    pending_.clear();
+    QWidget* window = QApplication::activeWindow();
+    if (!window)
+        window = mainWindow();
+    if (window)
+        Announcer::of(window)->say(sentences);
 }
 
 bool QtDesktop::ask(MessageKind kind, const std::string& text)

@@ -4,7 +4,9 @@
 
 #include "game/Seams.h"
 
+#include <QObject>
 #include <QPointer>
+#include <QStringList>
 
 #include <filesystem>
 
@@ -15,7 +17,7 @@ namespace velmora {
 class HelpViewer;
 class Program;
 
-class QtDesktop : public MessageBoxes, public Windows, public Desktop, public PictureCodec {
+class QtDesktop : public MessageBoxes, public Windows, public Desktop, public PictureCodec, public ScreenReader {
 public:
     // `shippedHelp` is the help installed with the program, shown when the game folder has none of its own.
     explicit QtDesktop(std::filesystem::path shippedHelp = {});
@@ -23,7 +25,7 @@ public:
     QtDesktop(const QtDesktop&) = delete;
     QtDesktop& operator=(const QtDesktop&) = delete;
 
-    Seams seams() { return {*this, *this, *this, *this}; }
+    Seams seams() { return {*this, *this, *this, *this, *this}; }
     // The program's windows, once they all exist.
     void attach(const Program& program) { program_ = &program; }
 
@@ -41,15 +43,23 @@ public:
     bool readsExtension(const std::string& extension) override;
     std::optional<std::string> asBitmap(PictureId id, const std::string& bytes) override;
 
+    // Said by the window the player is in, else by the main window, once the windows show the event: a screen
+    // reader speaks the focus of the redrawn window first, and then the sentence, which cuts it short, not the
+    // other way round. The sentences of one event are said as one.
+    void announce(const std::string& sentence) override;
+
 private:
     // What stands behind a modal box or window is the state the rules have just left.
     void refresh();
     QWidget* mainWindow() const;
+    void sayWhatIsPending();
 
     std::filesystem::path shippedHelp_;
     const Program* program_ = nullptr;
     // Owned by the window it stands in front of, or by this desktop while it has none.
     QPointer<HelpViewer> help_;
+    QStringList pending_;
+    QObject pendingGuard_; // ends the pending call to say them with this desktop
 };
 
 } // namespace velmora

@@ -12,9 +12,10 @@ namespace velmora {
 Game::Game(Seams seams, std::filesystem::path folder, int pixelsPerInch)
     : seams_(seams), pixelsPerInch_(pixelsPerInch), writer_(seams.boxes, folder), bank_(std::move(folder)),
       pictures_(writer_.folder()), player_(writer_, [this] { course_.newGame(); }),
-      course_(view_, countdown_, bank_, writer_, player_, seams.boxes, seams.windows, pixelsPerInch),
+      course_(view_, countdown_, bank_, writer_, player_, seams.boxes, seams.windows, seams.screenReader,
+              pixelsPerInch),
       options_(view_, countdown_, course_, pictures_, writer_, seams.boxes, seams.pictures, pixelsPerInch),
-      phoneBook_(writer_, seams.boxes, seams.windows, view_.friendSuggestion), results_(writer_, player_, course_),
+      phoneBook_(writer_, seams.boxes, seams.windows, seams.screenReader, view_.friendSuggestion), results_(writer_, player_, course_),
       editor_(bank_, seams.boxes, seams.windows, pixelsPerInch), links_(seams.desktop)
 {
     // The fonts as built are in points; the screen's density gives their heights.

@@ -2,11 +2,13 @@
 #include "game/GameCourse.h"
 
 #include "game/Aids.h"
+#include "game/Announcements.h"
 #include "game/Messages.h"
 #include "game/ResultsTable.h"
 #include "game/ShownText.h"
 #include "view/Appearance.h"
 
+#include <cstdlib>
 #include <utility>
 
 namespace velmora {
@@ -19,9 +21,10 @@ constexpr const char* kLetters[4] = {"A: ", "B: ", "C: ", "D: "};
 } // namespace
 
 GameCourse::GameCourse(MainWindowView& view, Countdown& countdown, QuestionBank& bank, SettingsWriter& writer,
-                       const Player& player, MessageBoxes& boxes, Windows& windows, int pixelsPerInch)
+                       const Player& player, MessageBoxes& boxes, Windows& windows, ScreenReader& screenReader,
+                       int pixelsPerInch)
     : view_(view), countdown_(countdown), bank_(bank), writer_(writer), player_(player), boxes_(boxes),
-      windows_(windows), pixelsPerInch_(pixelsPerInch)
+      windows_(windows), screenReader_(screenReader), pixelsPerInch_(pixelsPerInch)
 {
 }
 
@@ -60,6 +63,7 @@ void GameCourse::showGameState()
     view_.phoneShown = false;
     view_.countdownCaptionEnabled = false;
     view_.moneyBagShown = false;
+    view_.focusedAnswer = 0;
     resetAnswers();
     view_.title = "Velmora";
 }
@@ -111,6 +115,8 @@ void GameCourse::showNextQuestion()
         win();
         return;
     }
+    view_.focusedAnswer = 1;
+    announce(announcements::question(level_ + 1, view_.ladder[level_ + 1].caption, view_.question.caption, view_.answers));
     markLadder();
 }
 
@@ -191,13 +197,28 @@ void GameCourse::markLadder()
     wonSum_ = won.sum;
 }
 
+void GameCourse::announce(const std::string& sentence)
+{
+    if (!sentence.empty())
+        screenReader_.announce(sentence);
+}
+
 void GameCourse::countdownTick()
 {
     // The countdown runs twice as fast while the file's switch is off, but not while the options window has
     // switched it on and the file has yet to hear of it.
     const bool twiceAsFast = !optionsOpen_ && writer_.settings().readInteger("Track", "Disabled", 0) == 1;
-    if (!countdown_.tick(twiceAsFast))
+    const std::string before = countdown_.shown();
+    if (!countdown_.tick(twiceAsFast)) {
+        // The warnings go by the seconds on show. Twice as fast, the display may step over a warning's second,
+        // which is then said as it is passed.
+        const int was = std::atoi(before.c_str());
+        const int now = std::atoi(countdown_.shown().c_str());
+        for (const int warning : {10, 5})
+            if (was > warning && now <= warning && now < was)
+                announce(announcements::secondsLeft(warning));
         return;
+    }
     // The time is up: the game is over before the player is asked, and nothing is recorded.
     running_ = false;
     pauseRunning_ = false;
@@ -224,9 +245,11 @@ void GameCourse::answer(int k)
         answer.color = clGreen;
         pauseRunning_ = true;
         ++level_;
+        announce(announcements::right(view_.ladder[level_].caption, isGuaranteedRung(level_)));
         return;
     }
     answer.color = clRed;
+    announce(announcements::kWrong);
     view_.countdownCaption.visible = false;
     view_.secondsShown = false;
     lose();
@@ -250,6 +273,33 @@ void GameCourse::answerKey(char key)
     case '4': case 'D': case 'd': answer(4); break;
     default: break;
     }
+}
+
+void GameCourse::moveAnswerFocus(int step)
+{
+    if (!running_ || view_.focusedAnswer == 0)
+        return;
+    int k = view_.focusedAnswer;
+    for (int tried = 0; tried < 4; ++tried) {
+        k = (k - 1 + step % 4 + 4) % 4 + 1;
+        if (view_.answers[static_cast<std::size_t>(k - 1)].visible) {
+            view_.focusedAnswer = k;
+            return;
+        }
+    }
+}
+
+void GameCourse::focusAnswer(int k)
+{
+    if (running_ && k >= 1 && k <= 4 && view_.answers[static_cast<std::size_t>(k - 1)].visible)
+        view_.focusedAnswer = k;
+}
+
+void GameCourse::keepFocusOnAShownAnswer()
+{
+    const int k = view_.focusedAnswer;
+    if (k != 0 && !view_.answers[static_cast<std::size_t>(k - 1)].visible)
+        moveAnswerFocus(1);
 }
 
 void GameCourse::functionKey(int number)
@@ -285,6 +335,8 @@ void GameCourse::pauseEnded()
 
 void GameCourse::stop()
 {
+    if (running_)
+        announce(announcements::kStopped);
     running_ = false;
     pauseRunning_ = false;
     showGameState();
@@ -335,6 +387,8 @@ void GameCourse::fiftyFifty()
         return;
     view_.fiftyFiftyShown = false;
     velmora::fiftyFifty(view_.answers, random_);
+    keepFocusOnAShownAnswer();
+    announce(announcements::fiftyFiftyLeft(view_.answers));
 }
 
 void GameCourse::askTheAudience()
@@ -343,6 +397,7 @@ void GameCourse::askTheAudience()
         return;
     view_.audienceShown = false;
     pollBars_ = audiencePoll(view_.answers, random_);
+    announce(announcements::poll(pollBars_));
     windows_.show(WindowId::Poll);
 }
 

@@ -21,7 +21,8 @@ namespace velmora {
 class GameCourse {
 public:
     GameCourse(MainWindowView& view, Countdown& countdown, QuestionBank& bank, SettingsWriter& writer,
-               const Player& player, MessageBoxes& boxes, Windows& windows, int pixelsPerInch);
+               const Player& player, MessageBoxes& boxes, Windows& windows, ScreenReader& screenReader,
+               int pixelsPerInch);
 
     bool running() const { return running_; }
     int level() const { return level_; }             // questions answered right in this game
@@ -43,6 +44,10 @@ public:
     // Answer k (1 … 4); the keys 1 … 4 and A … D answer too.
     void answer(int k);
     void answerKey(char key);
+    // The keys' answer (MainWindowView::focusedAnswer) is A at every new question and moves only among the
+    // answers shown: by a step forward or back, wrapping round, or to answer k when the player gives it the focus.
+    void moveAnswerFocus(int step);
+    void focusAnswer(int k);
     // F1 … F12 by number. A picture's key acts as a click on it, so only while the picture is shown.
     void functionKey(int number);
     bool pictureShown(ClickablePicture picture) const;
@@ -76,6 +81,9 @@ private:
     bool countdownOnInSettings() const;
     void showQuestion(const QuestionBlock& block);
     void markLadder();
+    void announce(const std::string& sentence);
+    // The focus leaves an answer that is no longer shown for the next one shown.
+    void keepFocusOnAShownAnswer();
     void win();
     void lose();
     void recordResult();
@@ -89,6 +97,7 @@ private:
     const Player& player_;
     MessageBoxes& boxes_;
     Windows& windows_;
+    ScreenReader& screenReader_;
     const int pixelsPerInch_;
     RandomGenerator random_;
 

@@ -1,5 +1,6 @@
 // Dialling a friend, saving the catalogue, and changing it in the editor.
 #include "game/PhoneBook.h"
+#include "game/Announcements.h"
 
 #include "game/Messages.h"
 #include "game/ShownText.h"
@@ -59,8 +60,9 @@ std::string friendAnswer(int entry, const std::string& name, const std::string& 
     return name + kWordings[entry - 1] + suggestion;
 }
 
-PhoneBook::PhoneBook(SettingsWriter& writer, MessageBoxes& boxes, Windows& windows, const std::string& suggestion)
-    : writer_(writer), boxes_(boxes), windows_(windows), suggestion_(suggestion)
+PhoneBook::PhoneBook(SettingsWriter& writer, MessageBoxes& boxes, Windows& windows, ScreenReader& screenReader,
+                     const std::string& suggestion)
+    : writer_(writer), boxes_(boxes), windows_(windows), screenReader_(screenReader), suggestion_(suggestion)
 {
 }
 
@@ -72,17 +74,22 @@ void PhoneBook::read()
 void PhoneBook::dial(char digit)
 {
     phone_.dialled += digit;
+    screenReader_.announce(announcements::dialled(digit));
 }
 
 void PhoneBook::call()
 {
+    bool answered = false;
     for (int entry = 1; entry <= kPhoneEntries; ++entry) {
         const PhoneEntry& e = phone_.catalogue[static_cast<std::size_t>(entry - 1)];
         if (e.number == phone_.dialled) {
             phone_.friendAnswerShown = true;
             phone_.friendAnswer = friendAnswer(entry, e.name, suggestion_);
+            answered = true;
         }
     }
+    if (answered)
+        screenReader_.announce(announcements::friendSays(phone_.friendAnswer));
     checkDialledNumber();
 }
 
@@ -98,6 +105,7 @@ void PhoneBook::clearNumber()
 {
     phone_.dialled.clear();
     phone_.friendAnswerShown = false;
+    screenReader_.announce(announcements::kNumberCleared);
 }
 
 void PhoneBook::editPhoneBook()

@@ -56,7 +56,8 @@ struct PhoneBookEditorView {
 class PhoneBook {
 public:
     // `suggestion` is the friend's suggestion as the main window keeps it, read when a call connects.
-    PhoneBook(SettingsWriter& writer, MessageBoxes& boxes, Windows& windows, const std::string& suggestion);
+    PhoneBook(SettingsWriter& writer, MessageBoxes& boxes, Windows& windows, ScreenReader& screenReader,
+              const std::string& suggestion);
 
     const PhoneView& phone() const { return phone_; }
     const PhoneBookEditorView& editor() const { return editor_; }
@@ -65,7 +66,8 @@ public:
     void read();
     void readEditor();
 
-    // The phone window.
+    // The phone window. Each digit dialled, the cleared number and the friend's answer are told to a screen
+    // reader as well.
     void dial(char digit);
     void call();
     void clearNumber();
@@ -88,6 +90,7 @@ private:
     SettingsWriter& writer_;
     MessageBoxes& boxes_;
     Windows& windows_;
+    ScreenReader& screenReader_;
     const std::string& suggestion_;
     PhoneView phone_;
     PhoneBookEditorView editor_;

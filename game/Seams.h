@@ -54,12 +54,20 @@ public:
     virtual std::optional<std::string> asBitmap(PictureId id, const std::string& bytes) = 0;
 };
 
-// The four together, as the program hands them to the rules.
+// What the player cannot see happen is told to a screen reader, as a sentence said once and not kept on show.
+class ScreenReader {
+public:
+    virtual ~ScreenReader() = default;
+    virtual void announce(const std::string& sentence) = 0;
+};
+
+// The five together, as the program hands them to the rules.
 struct Seams {
     MessageBoxes& boxes;
     Windows& windows;
     Desktop& desktop;
     PictureCodec& pictures;
+    ScreenReader& screenReader;
 };
 
 } // namespace velmora

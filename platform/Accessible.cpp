@@ -1,7 +1,9 @@
 // Registers how screen readers read the widgets the game draws; each widget's file holds its own interface.
 #include "platform/Accessible.h"
 
+#include "platform/Announcer.h"
 #include "platform/Labels.h"
+#include "platform/Panel.h"
 #include "platform/CylinderBar.h"
 #include "platform/LedClock.h"
 #include "platform/LedDisplay.h"
@@ -23,6 +25,10 @@ QAccessibleInterface* drawnWidgetInterface(const QString&, QObject* object)
         return Sparkle::accessibleInterface(shine);
     if (auto* label = qobject_cast<ClickableLabel*>(object))
         return ClickableLabel::accessibleInterface(label);
+    if (auto* announcer = qobject_cast<Announcer*>(object))
+        return Announcer::accessibleInterface(announcer);
+    if (auto* panel = qobject_cast<Panel*>(object))
+        return Panel::accessibleInterface(panel);
     return nullptr;
 }
 

@@ -8,17 +8,26 @@ namespace velmora {
 
 namespace accessibility {
 
-// Tells Qt's accessibility how to read the drawn widgets. Each of them calls it when it is built, before anyone
+// Tells Qt's accessibility how to read the game's own widgets. Each of them calls it when it is built, before anyone
 // can ask for its interface; the calls after the first do nothing.
 void registerDrawnWidgets();
 
 // A text on show that cannot be edited: it is the widget's value, and its text interface lets a screen reader
-// read it character by character.
+// read it character by character. The name carries the value after it ("Atlikušās sekundes: 45"), since a screen
+// reader reviewing the window reads a display by its name alone.
 class ShownTextAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     ShownTextAccessible(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
 
-    QString text(QAccessible::Text t) const override { return t == QAccessible::Value ? shown() : QAccessibleWidget::text(t); }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return shown();
+        const QString text = QAccessibleWidget::text(t);
+        if (t != QAccessible::Name || text.isEmpty() || shown().isEmpty())
+            return text;
+        return text + QStringLiteral(": ") + shown();
+    }
     QAccessible::State state() const override
     {
         QAccessible::State s = QAccessibleWidget::state();

@@ -3,6 +3,8 @@
 #include "platform/Accessible.h"
 
 #include <QAccessible>
+#include <QStyle>
+#include <QStyleOption>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -162,6 +164,13 @@ void CylinderBar::paintEvent(QPaintEvent*)
     p.setPen(Qt::NoPen);
     p.setBrush(gloss);
     p.drawRect(QRectF(left, topY + eh * 0.6, w, bottomY - topY - eh * 0.6));
+
+    // A bar reached by the keys shows that it has the focus.
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+    }
 }
 
 } // namespace velmora

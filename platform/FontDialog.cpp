@@ -8,6 +8,7 @@
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -21,6 +22,14 @@ FontDialog::FontDialog(QWidget* parent) : QDialog(parent)
     // Shown as a part of this dialog, whose own buttons decide.
     fontPicker->setWindowFlags(Qt::Widget);
     fontPicker->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
+    // Enter in its face and style lists accepts the chooser and Esc anywhere in it rejects it, which would hide
+    // it and leave this dialog with its buttons only: the chooser stays, and the key decides this dialog
+    // instead. Enter elsewhere in it (the size list and field) would do nothing, and chooses as well.
+    connect(fontPicker, &QDialog::finished, this, [this](int result) {
+        fontPicker->setVisible(true);
+        done(result == QDialog::Accepted ? QDialog::Accepted : QDialog::Rejected);
+    });
+    fontPicker->installEventFilter(this);
 
     colourButton = new QPushButton(QStringLiteral("&Krāsa..."), this);
     colourButton->setAccessibleName(QStringLiteral("Burtu krāsa"));
@@ -44,6 +53,19 @@ FontDialog::FontDialog(QWidget* parent) : QDialog(parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(fontPicker);
     layout->addLayout(row);
+}
+
+bool FontDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == fontPicker && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (enter && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            accept();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void FontDialog::setCurrent(const FontData& font)

@@ -1,5 +1,5 @@
 // Qt's font dialog with a colour beside the font: the game's fonts carry their colour, and choosing one
-// chooses both.
+// chooses both. Enter in the font's lists chooses, Esc cancels, as the dialog's own buttons do.
 #pragma once
 
 #include "view/Font.h"
@@ -26,6 +26,9 @@ public:
 
     QFontDialog* fontPicker;
     QPushButton* colourButton;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void showColor();

@@ -30,6 +30,8 @@ HelpViewer::HelpViewer(QWidget* parent)
 
     browser = new QTextBrowser(this);
     browser->setAccessibleName(QStringLiteral("Palīdzības teksts"));
+    // A caret for the keys, so that a screen reader reads the text line by line.
+    browser->setTextInteractionFlags(browser->textInteractionFlags() | Qt::TextSelectableByKeyboard);
     // Our pages link only each other; a web address, should one appear, is the desktop's to open.
     browser->setOpenExternalLinks(true);
 

@@ -8,7 +8,8 @@ class QAccessibleInterface;
 
 namespace velmora {
 
-// To screen readers a button, named by its text or, where it shows a picture, by its hint.
+// To screen readers a button, named by its text or, where it shows a picture, by its hint. Given a focus policy,
+// it is pressed by Enter and Space as well while it has the focus.
 class ClickableLabel : public QLabel {
     Q_OBJECT
 public:
@@ -27,6 +28,10 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    // A label that only Tab reaches (a link) shows when it has the focus; one that takes the focus by a click
+    // as well looks as it always did.
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     QKeySequence shortcut_;

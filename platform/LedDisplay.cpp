@@ -45,6 +45,9 @@ void LedDisplay::setText(const QString& text)
     text_ = text;
     update();
     QAccessible::updateAccessibility(&changed);
+    // The name carries the text, and a screen reader that keeps names hears that it changed.
+    QAccessibleEvent renamed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
 }
 
 void LedDisplay::setAlignment(Alignment alignment)

@@ -20,7 +20,10 @@ public:
     void setRootObject(QAccessibleInterface*) override {}
     void notifyAccessibilityUpdate(QAccessibleEvent* event) override
     {
-        AccessibleEvents::Event seen{event->object(), event->type(), {}, {}, {}};
+        AccessibleEvents::Event seen{event->object(), event->type(), {}, {}, {}, {}};
+        if (event->type() == QAccessible::ObjectShow)
+            if (QAccessibleInterface* shown = event->accessibleInterface())
+                seen.name = shown->text(QAccessible::Name);
         if (event->type() == QAccessible::ValueChanged)
             seen.value = static_cast<QAccessibleValueChangeEvent*>(event)->value();
         if (event->type() == QAccessible::TextUpdated) {
@@ -52,6 +55,15 @@ std::vector<Event> of(const QObject* object, QAccessible::Event type)
     std::vector<Event> found;
     for (const Event& event : recorded())
         if (event.object == object && event.type == type)
+            found.push_back(event);
+    return found;
+}
+
+std::vector<Event> all(QAccessible::Event type)
+{
+    std::vector<Event> found;
+    for (const Event& event : recorded())
+        if (event.type == type)
             found.push_back(event);
     return found;
 }

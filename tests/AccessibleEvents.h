@@ -20,11 +20,14 @@ struct Event {
     QVariant value;   // of a value change
     QString removed;  // of a text update
     QString inserted; // of a text update
+    QString name;     // of the object as it appeared
 };
 
 void clear();
 // The events of this kind from `object` since the last clear, oldest first.
 std::vector<Event> of(const QObject* object, QAccessible::Event type);
+// The events of this kind from any object, oldest first.
+std::vector<Event> all(QAccessible::Event type);
 
 } // namespace AccessibleEvents
 

@@ -1,5 +1,5 @@
-// Scripted stand-ins for the desktop, one per seam: message boxes answered from a list, windows and the
-// desktop's help and addresses recorded, pictures "decoded" by their first bytes.
+// Scripted stand-ins for the desktop, one per seam: message boxes answered from a list, windows, the desktop's
+// help and addresses and the screen reader's sentences recorded, pictures "decoded" by their first bytes.
 #pragma once
 
 #include "game/Seams.h"
@@ -89,13 +89,21 @@ public:
     std::optional<std::string> asBitmap(PictureId id, const std::string& bytes) override { return bitmap(id, bytes); }
 };
 
+class FakeScreenReader : public ScreenReader {
+public:
+    std::vector<std::string> said;
+
+    void announce(const std::string& sentence) override { said.push_back(sentence); }
+};
+
 struct FakeSeams {
     FakeBoxes boxes;
     FakeWindows windows;
     FakeDesktop desktop;
     FakePictures pictures;
+    FakeScreenReader screenReader;
 
-    Seams seams() { return {boxes, windows, desktop, pictures}; }
+    Seams seams() { return {boxes, windows, desktop, pictures, screenReader}; }
 };
 
 } // namespace velmora

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <array>
 #include <tuple>
 
@@ -1046,4 +1047,125 @@ TEST_F(Course, AReadOnlyGameFolderIsSaidOnceAndTheGamePlaysOn)
     EXPECT_EQ(boxes.boxes.size(), 2u) << boxes.boxes.back().text;
     EXPECT_EQ(folder.read(questionFilePath(0)), level0);
     EXPECT_EQ(folder.read("Game.ini"), "[User]\r\nU2=Ilze\r\n");
+}
+
+// What a screen reader is told as a game goes on, event by event: the sentence is said when the event happens,
+// before any box that follows it.
+TEST_F(Course, TheScreenReaderHearsEveryEventOfAGame)
+{
+    std::vector<std::string>& said = fakes.screenReader.said;
+    const auto ticks = [this](int n) {
+        for (int k = 0; k < n; ++k)
+            game.course().countdownTick();
+    };
+    boxes.onBox = [&said](const FakeBoxes::Box& box) { said.push_back("box: " + box.text); };
+    struct Event {
+        const char* name;
+        std::function<void()> act;
+        std::vector<std::string> sentences;
+    };
+    const std::vector<Event> events = {
+        {"new game",
+         [this] {
+             settings().writeInteger("Track", "Position", 12);
+             startGame();
+         },
+         {"1. jautājums, spēlē par 100. Question 0 A: Right 0; B: Wrong 0b; C: Wrong 0c; D: Wrong 0d."}},
+        {"right", [this] { game.course().answerKey(rightKey()); }, {"Pareizi! Laimēta summa 100."}},
+        {"next question", [this] { game.course().pauseEnded(); },
+         {"2. jautājums, spēlē par 200. Question 1 A: Right 1; B: Wrong 1b; C: Wrong 1c; D: Wrong 1d."}},
+        {"to the guaranteed sum",
+         [this, &said] {
+             reach(3);
+             said.clear();
+             game.course().answerKey(rightKey());
+         },
+         {"Pareizi! Laimēta summa 1 000, nezūdošā."}},
+        {"sixth question", [this] { game.course().pauseEnded(); },
+         {"6. jautājums, spēlē par 2 000. Question 5 A: Right 5; B: Wrong 5b; C: Wrong 5c; D: Wrong 5d."}},
+        {"fifty-fifty", [this] { game.course().fiftyFifty(); }, {"Palika atbildes A un C."}},
+        {"poll", [this] { game.course().askTheAudience(); },
+         {"Publikas domas dalās sekojoši: A 60 %, B 0 %, C 11 %, D 0 %."}},
+        {"friend", [this] { game.course().phoneAFriend(); }, {}},
+        {"a digit dialled", [this] { game.phoneBook().dial('5'); }, {"5"}},
+        {"the number cleared", [this] { game.phoneBook().clearNumber(); }, {"Numurs nodzēsts."}},
+        {"two seconds (12 shown twice, then 11)", [&ticks] { ticks(2); }, {}},
+        {"10 on show", [&ticks] { ticks(1); }, {"Atlikušas 10 sekundes."}},
+        {"9 to 6", [&ticks] { ticks(4); }, {}},
+        {"5 on show", [&ticks] { ticks(1); }, {"Atlikušas 5 sekundes."}},
+        {"stop", [this] { game.course().stop(); }, {"Spēle apturēta."}},
+        {"stop once more", [this] { game.course().stop(); }, {}},
+        {"wrong", [this, &said] { boxes.answers = {false}; game.requestNewGame(); said.clear(); game.course().answerKey(wrongKey()); },
+         {"Nepareizi!", "box: " + kWrong}},
+    };
+    for (const Event& event : events) {
+        SCOPED_TRACE(event.name);
+        said.clear();
+        event.act();
+        EXPECT_EQ(said, event.sentences);
+    }
+}
+
+// The answers shown by fifty-fifty are the ones the sentence names.
+TEST_F(Course, FiftyFiftysSentenceNamesTheAnswersLeft)
+{
+    startGame();
+    game.course().fiftyFifty();
+    std::string letters;
+    for (std::size_t k = 0; k < 4; ++k)
+        if (game.view().answers[k].visible)
+            letters += std::string(letters.empty() ? "" : " un ") + static_cast<char>('A' + k);
+    EXPECT_EQ(fakes.screenReader.said.back(), "Palika atbildes " + letters + ".");
+}
+
+// The keys' answer: A at every question, moved only among the answers shown, wrapping round, and nothing
+// outside a game.
+TEST_F(Course, TheKeysAreOnAnswerAAtEveryQuestionAndOnlyEverOnAShownOne)
+{
+    start();
+    EXPECT_EQ(game.view().focusedAnswer, 0);
+    game.course().moveAnswerFocus(1);
+    EXPECT_EQ(game.view().focusedAnswer, 0);
+    game.player().setName("Ilze");
+    game.requestNewGame();
+    EXPECT_EQ(game.view().focusedAnswer, 1);
+    for (const auto& [step, focused] : {std::pair{1, 2}, {1, 3}, {1, 4}, {1, 1}, {-1, 4}, {-1, 3}}) {
+        game.course().moveAnswerFocus(step);
+        EXPECT_EQ(game.view().focusedAnswer, focused);
+    }
+    game.course().focusAnswer(2);
+    answerRight();
+    EXPECT_EQ(game.view().focusedAnswer, 1);
+
+    // Fifty-fifty in new games, each time with the focus on a wrong answer, until it hides the focused one.
+    bool moved = false;
+    for (int round = 0; round < 12 && !moved; ++round) {
+        SCOPED_TRACE(round);
+        game.course().focusAnswer(wrongAnswer());
+        const int before = game.view().focusedAnswer;
+        game.course().fiftyFifty();
+        const AnswerLabels& answers = game.view().answers;
+        auto shown = [&answers](int k) { return answers[static_cast<std::size_t>(k - 1)].visible; };
+        ASSERT_TRUE(shown(game.view().focusedAnswer));
+        moved = game.view().focusedAnswer != before;
+        std::vector<int> visited;
+        for (int k = 0; k < 4; ++k) {
+            game.course().moveAnswerFocus(1);
+            visited.push_back(game.view().focusedAnswer);
+        }
+        for (int k : visited)
+            EXPECT_TRUE(shown(k)) << k;
+        for (int k = 1; k <= 4; ++k) {
+            if (shown(k))
+                continue;
+            const int focused = game.view().focusedAnswer;
+            game.course().focusAnswer(k);
+            EXPECT_EQ(game.view().focusedAnswer, focused);
+        }
+        game.course().stop();
+        game.requestNewGame();
+    }
+    EXPECT_TRUE(moved);
+    game.course().stop();
+    EXPECT_EQ(game.view().focusedAnswer, 0);
 }

@@ -53,7 +53,7 @@ protected:
     FakeSeams fakes;
     SettingsWriter writer{fakes.boxes, folder.path()};
     std::string suggestion = "Rīga";
-    PhoneBook phone{writer, fakes.boxes, fakes.windows, suggestion};
+    PhoneBook phone{writer, fakes.boxes, fakes.windows, fakes.screenReader, suggestion};
 };
 
 } // namespace
@@ -129,7 +129,7 @@ TEST_F(Phone, AMissKeepsTheAnswerAndOffersTheEditor)
 TEST_F(Phone, TheCatalogueIsReadAtStartAndWrittenAtEveryClose)
 {
     std::filesystem::remove(folder / "Game.ini");
-    PhoneBook fresh{writer, fakes.boxes, fakes.windows, suggestion};
+    PhoneBook fresh{writer, fakes.boxes, fakes.windows, fakes.screenReader, suggestion};
     fresh.read();
     EXPECT_EQ(fresh.phone().catalogue[0].name, "Label1");
     EXPECT_EQ(fresh.phone().catalogue[5].number, "Label12");

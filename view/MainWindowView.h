@@ -25,6 +25,7 @@ struct MainWindowView {
     bool titleScrolling = false;
     TextLabel question;
     AnswerLabels answers;
+    int focusedAnswer = 0; // 1 … 4, the answer the keys are on; 0 while none is shown
     MoneyLadder ladder;
 
     // The aids' pictures and the money bag (taking the money), which stands beside the last rung won.

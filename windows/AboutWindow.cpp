@@ -5,6 +5,7 @@
 #include "game/Help.h"
 #include "platform/Labels.h"
 #include "platform/Look.h"
+#include "platform/Panel.h"
 #include "platform/ProgramIcon.h"
 #include "platform/WindowFrame.h"
 
@@ -38,6 +39,8 @@ ClickableLabel* makeLink(QWidget* parent, QPoint place, const std::string& text,
     link->setFont(font);
     link->adjustSize();
     link->setCursor(Qt::PointingHandCursor);
+    // Reached by Tab and opened by Enter, as a link of a web page.
+    link->setFocusPolicy(Qt::TabFocus);
     link->setAccessibleName(qs(text).trimmed());
     link->setAccessibleDescription(leadsTo);
     return link;
@@ -51,7 +54,7 @@ AboutWindow::AboutWindow(HelpLinks& links, GameCourse& course, QWidget* parent)
     setFont(pixelFont("MS Sans Serif", 11, false));
 
     // An outer lowered bevel around an inner raised one.
-    panel = new QFrame(this);
+    panel = new Panel(this);
     panel->setFrameStyle(QFrame::Box | QFrame::Sunken);
     panel->setGeometry(2, 8, 439, 225);
 

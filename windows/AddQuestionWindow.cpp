@@ -4,6 +4,7 @@
 #include "game/Help.h"
 #include "platform/FontDialog.h"
 #include "platform/Look.h"
+#include "platform/Panel.h"
 #include "platform/WindowFrame.h"
 
 #include <QComboBox>
@@ -105,7 +106,7 @@ AddQuestionWindow::AddQuestionWindow(QuestionEditor& editor, HelpLinks& links, Q
             handle([this, k, &text] { editor_.type(static_cast<int>(k) + 1, text.toStdString()); });
         });
 
-    savePanel = new QFrame(this);
+    savePanel = new Panel(this);
     savePanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     savePanel->setGeometry(16, 216, 497, 113);
     saveButton = makeButton(QStringLiteral("&Saglabāt"), savePanel, {90, 40, 321, 25}, QStringLiteral("Saglabā Jūsu ievadīto jautājumu"));

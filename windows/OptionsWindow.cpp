@@ -5,6 +5,7 @@
 #include "game/Messages.h"
 #include "platform/FontDialog.h"
 #include "platform/Look.h"
+#include "platform/Panel.h"
 #include "settings/AtomicFile.h"
 
 #include <QCheckBox>
@@ -78,7 +79,6 @@ OptionsWindow::OptionsWindow(Options& options, HelpLinks& links, int pixelsPerIn
     QFont bold = large;
     bold.setBold(true);
     countdownLength = makeLabel(QString(), countdownGroup, {409, 40}, bold);
-    countdownLength->setAccessibleName(QStringLiteral("Apdomas laiks sekundēs"));
     secondsCaption = makeLabel(QStringLiteral("sek."), countdownGroup, {440, 40}, large);
     offNotice = makeLabel(QString(), countdownGroup, {176, 32}, font());
     offNotice->hide();
@@ -111,8 +111,11 @@ OptionsWindow::OptionsWindow(Options& options, HelpLinks& links, int pixelsPerIn
     scrollingTitleBox->setGeometry(16, 16, 241, 17);
     clockBox = new QCheckBox(displayGroup);
     clockBox->setGeometry(280, 16, 169, 17);
+    // The captions name what the next click does; a screen reader hears one name and the checked state.
+    scrollingTitleBox->setAccessibleName(QStringLiteral("Skrejošais virsraksts spēles logam"));
+    clockBox->setAccessibleName(QStringLiteral("Pulkstenis"));
 
-    auto* buttonPanel = new QFrame(this);
+    auto* buttonPanel = new Panel(this);
     buttonPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     buttonPanel->setGeometry(16, 408, 457, 41);
     okButton = makeButton(QStringLiteral("&Labi"), buttonPanel, {56, 8, 75, 25});

@@ -2,6 +2,7 @@
 #include "windows/PhoneBookEditor.h"
 
 #include "platform/Look.h"
+#include "platform/Panel.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -35,7 +36,7 @@ PhoneBookEditor::PhoneBookEditor(PhoneBook& phoneBook, std::function<void()> pho
 {
     setFont(pixelFont("MS Sans Serif", 11, false));
 
-    auto* fieldPanel = new QFrame(this);
+    auto* fieldPanel = new Panel(this);
     fieldPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     fieldPanel->setGeometry(8, 16, 305, 193);
     makeLabel(QStringLiteral("Kuru nomainīt:"), fieldPanel, {24, 24});
@@ -59,7 +60,7 @@ PhoneBookEditor::PhoneBookEditor(PhoneBook& phoneBook, std::function<void()> pho
     problem->setAlignment(Qt::AlignCenter);
     setTextColor(problem, clRed);
 
-    auto* buttonPanel = new QFrame(fieldPanel);
+    auto* buttonPanel = new Panel(fieldPanel);
     buttonPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     buttonPanel->setGeometry(24, 136, 257, 41);
     changeButton = new QPushButton(QStringLiteral("&Mainīt"), buttonPanel);

@@ -3,10 +3,12 @@
 
 #include "platform/Look.h"
 #include "platform/LedDisplay.h"
+#include "platform/Panel.h"
 
 #include <QApplication>
 #include <QFrame>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -24,7 +26,7 @@ QLabel* makeLabel(QWidget* parent, QPoint place)
 
 QFrame* makePanel(QWidget* parent, QRect place)
 {
-    auto* panel = new QFrame(parent);
+    auto* panel = new Panel(parent);
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setGeometry(place);
     return panel;
@@ -83,7 +85,7 @@ PhoneWindow::PhoneWindow(PhoneBook& phoneBook, QWidget* parent)
     dialled->setAlignment(LedDisplay::Alignment::LeftToRight);
     dialled->setColors({QColor(0, 255, 0), QColor(0, 128, 0), Qt::black});
     dialled->setAccessibleName(QStringLiteral("Sastādītais numurs"));
-    auto* keypadBevel = new QFrame(keypadPanel);
+    auto* keypadBevel = new Panel(keypadPanel);
     keypadBevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
     keypadBevel->setGeometry(24, 48, 137, 177);
 
@@ -149,6 +151,24 @@ void PhoneWindow::showEvent(QShowEvent* event)
 {
     refresh();
     SecondaryWindow::showEvent(event);
+    keypad[0]->setFocus(Qt::OtherFocusReason);
+}
+
+void PhoneWindow::keyPressEvent(QKeyEvent* event)
+{
+    const QString text = event->text();
+    if (text.size() == 1 && text[0] >= QLatin1Char('0') && text[0] <= QLatin1Char('9')
+        && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        const int digit = text[0].digitValue();
+        keypad[digit == 0 ? kZeroKey : static_cast<std::size_t>(digit - 1)]->click();
+        keypad[kCallKey]->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if ((event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete) && event->modifiers() == Qt::NoModifier) {
+        keypad[kClearKey]->click();
+        return;
+    }
+    SecondaryWindow::keyPressEvent(event);
 }
 
 void PhoneWindow::done(int result)

@@ -39,7 +39,10 @@ public:
     QPushButton* exitButton;                      // "I&ziet"
 
 protected:
+    // The window opens with the focus on the keypad, whose keys may be typed as well: a digit, Backspace or
+    // Delete for "Clear". After a typed digit the focus is on "Ok", so that Enter calls.
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void handle(void (PhoneBook::*event)());

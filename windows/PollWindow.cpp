@@ -24,6 +24,8 @@ PollWindow::PollWindow(const GameCourse& course, QWidget* parent)
         bar->setForeColor(Qt::white);
         bar->setBackColor(palette().color(QPalette::Button));
         bar->setAccessibleName(QStringLiteral("Atbilde ") + captions[k]);
+        // Reached by Tab, so that a screen reader reads each bar again with its letter.
+        bar->setFocusPolicy(Qt::TabFocus);
         bars[k] = bar;
 
         auto* letter = new QLabel(captions[k], this);

@@ -52,6 +52,8 @@ ResultsWindow::ResultsWindow(Results& results, HelpLinks& links, int pixelsPerIn
     table = new QPlainTextEdit(tableFrame);
     table->setGeometry(8, 16, 209, 169);
     table->setReadOnly(true);
+    // A caret for the keys, so that a screen reader reads the table line by line.
+    table->setTextInteractionFlags(table->textInteractionFlags() | Qt::TextSelectableByKeyboard);
     table->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     table->viewport()->setCursor(Qt::ForbiddenCursor);
     table->setAccessibleName(QStringLiteral("Miljonāru saraksts"));

@@ -1,5 +1,7 @@
 // What a screen reader reads of the drawn widgets, and the events that tell it of a change.
+#include "platform/Announcer.h"
 #include "platform/Labels.h"
+#include "platform/Panel.h"
 #include "platform/CylinderBar.h"
 #include "platform/LedClock.h"
 #include "platform/LedDisplay.h"
@@ -8,6 +10,7 @@
 
 #include <QAccessible>
 #include <QPixmap>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -17,7 +20,7 @@ namespace velmora {
 
 namespace {
 
-enum class Drawn { Display, Clock, Bar, Sparkle, Picture, Answer, Embossed };
+enum class Drawn { Display, Clock, Bar, Sparkle, Picture, Answer, Embossed, Panel, Announcer };
 
 std::unique_ptr<QWidget> make(Drawn kind, QWidget* stage)
 {
@@ -58,6 +61,16 @@ std::unique_ptr<QWidget> make(Drawn kind, QWidget* stage)
         answer->setToolTip(QStringLiteral("Viena atbilde ir pareiza"));
         return answer;
     }
+    case Drawn::Panel: {
+        auto panel = std::make_unique<Panel>(stage);
+        new QPushButton(QStringLiteral("Iziet"), panel.get());
+        return panel;
+    }
+    case Drawn::Announcer: {
+        auto announcer = std::make_unique<Announcer>(stage);
+        announcer->say(QStringLiteral("Spēle apturēta."));
+        return announcer;
+    }
     case Drawn::Embossed: break;
     }
     auto caption = std::make_unique<EmbossedLabel>(QStringLiteral("Laiks pārdomām:"), stage);
@@ -76,13 +89,14 @@ private slots:
     {
         QTest::addColumn<Drawn>("kind");
         QTest::addColumn<QAccessible::Role>("role");
-        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("name"); // "{value}" stands for the value read
         QTest::addColumn<QString>("description");
         QTest::addColumn<QString>("value"); // a pattern
-        QTest::newRow("LED display") << Drawn::Display << QAccessible::StaticText << QStringLiteral("Atlikušās sekundes")
+        // A display's name carries its value, since a screen reader reviewing the window reads the name alone.
+        QTest::newRow("LED display") << Drawn::Display << QAccessible::StaticText << QStringLiteral("Atlikušās sekundes: 45")
                                      << QString() << QStringLiteral("45");
-        QTest::newRow("LED clock") << Drawn::Clock << QAccessible::Clock << QStringLiteral("Pulkstenis") << QString()
-                                   << QStringLiteral("\\d\\d:\\d\\d:\\d\\d");
+        QTest::newRow("LED clock") << Drawn::Clock << QAccessible::Clock << QStringLiteral("Pulkstenis: {value}")
+                                   << QString() << QStringLiteral("\\d\\d:\\d\\d:\\d\\d");
         QTest::newRow("cylinder") << Drawn::Bar << QAccessible::ProgressBar << QStringLiteral("Atbilde A") << QString()
                                   << QStringLiteral("52");
         QTest::newRow("sparkle") << Drawn::Sparkle << QAccessible::NoRole << QString() << QString() << QString();
@@ -90,6 +104,10 @@ private slots:
                                  << QStringLiteral("Jūs jebkurā brīdī varat paņemt naudu (F5)") << QString() << QString();
         QTest::newRow("answer") << Drawn::Answer << QAccessible::Button << QStringLiteral("A: Rīga")
                                 << QStringLiteral("Viena atbilde ir pareiza") << QString();
+        // A bordered panel is a grouping inside its window, not a window of its own.
+        QTest::newRow("panel") << Drawn::Panel << QAccessible::Grouping << QString() << QString() << QString();
+        QTest::newRow("announcer") << Drawn::Announcer << QAccessible::Notification << QStringLiteral("Spēle apturēta.")
+                                   << QString() << QString();
         QTest::newRow("greyed caption") << Drawn::Embossed << QAccessible::StaticText << QStringLiteral("Laiks pārdomām:")
                                         << QString() << QString();
     }
@@ -106,13 +124,15 @@ private slots:
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget.get());
         QVERIFY(iface);
         QCOMPARE(iface->role(), role);
-        QCOMPARE(iface->text(QAccessible::Name), name);
+        QCOMPARE(iface->text(QAccessible::Name), QString(name).replace(QStringLiteral("{value}"), iface->text(QAccessible::Value)));
         QCOMPARE(iface->text(QAccessible::Description), description);
         QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(value)).match(iface->text(QAccessible::Value)).hasMatch(),
                  qPrintable(iface->text(QAccessible::Value)));
         if (QAccessibleTextInterface* text = iface->textInterface())
             QCOMPARE(text->text(0, text->characterCount()), iface->text(QAccessible::Value));
         QCOMPARE(iface->state().invisible, kind == Drawn::Sparkle);
+        if (kind == Drawn::Panel)
+            QCOMPARE(iface->childCount(), 1);
     }
 
     void theCylindersValueRunsFromMinToMax()

@@ -63,6 +63,11 @@ private slots:
         QTest::mouseClick(viewer.contentsButton, Qt::LeftButton);
         QCOMPARE(viewer.windowTitle(), QStringLiteral("Saturs"));
 
+        // A caret that the keys move, for a screen reader to read the text line by line and letter by letter.
+        const int before = viewer.browser->textCursor().position();
+        QTest::keyClick(viewer.browser, Qt::Key_Right);
+        QCOMPARE(viewer.browser->textCursor().position(), before + 1);
+
         QTest::keyClick(viewer.browser, Qt::Key_Escape);
         QVERIFY(!viewer.isVisible());
     }

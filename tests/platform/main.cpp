@@ -8,6 +8,7 @@ int runWindowFrameTest(int argc, char** argv);
 int runHelpViewerTest(int argc, char** argv);
 int runLedAndEffectsTest(int argc, char** argv);
 int runMessageBoxTest(int argc, char** argv);
+int runFontDialogTest(int argc, char** argv);
 
 } // namespace velmora
 
@@ -22,5 +23,6 @@ int main(int argc, char** argv)
     failed += velmora::runHelpViewerTest(argc, argv);
     failed += velmora::runLedAndEffectsTest(argc, argv);
     failed += velmora::runMessageBoxTest(argc, argv);
+    failed += velmora::runFontDialogTest(argc, argv);
     return failed;
 }

@@ -1,16 +1,19 @@
 // The three aids played through the widgets: fifty-fifty in the main window, the poll window's bars, the
 // phone's keypad and answer, and the phone book editor, with a scripted desktop.
+#include "platform/Announcer.h"
 #include "platform/CylinderBar.h"
 #include "platform/Labels.h"
 #include "platform/LedDisplay.h"
 #include "settings/IniFile.h"
 #include "tests/AccessibleEvents.h"
 #include "tests/windows/WindowTest.h"
+#include "windows/NamePrompt.h"
 #include "windows/PhoneBookEditor.h"
 #include "windows/PhoneWindow.h"
 #include "windows/PollWindow.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
@@ -18,6 +21,9 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+
+#include <functional>
+#include <vector>
 
 namespace velmora {
 
@@ -61,7 +67,109 @@ private:
         return positions;
     }
 
+    // What the announcers of all windows said since the last look, in order.
+    QStringList heard()
+    {
+        QCoreApplication::processEvents();
+        QStringList sentences;
+        for (const AccessibleEvents::Event& event : AccessibleEvents::all(QAccessible::ObjectShow))
+            if (qobject_cast<Announcer*>(event.object))
+                sentences << event.name;
+        AccessibleEvents::clear();
+        return sentences;
+    }
+    QWidget* focused() { return QApplication::focusWidget(); }
+    void newGameOnTheDesktop()
+    {
+        whenShown<NamePrompt>(this, [](NamePrompt& prompt) {
+            prompt.nameField->setText(QStringLiteral("Ilze"));
+            prompt.confirmButton->click();
+        });
+        newGame();
+        // The offscreen platform has no window manager to hand the focus back.
+        QApplication::setActiveWindow(&mainWindow());
+    }
+
 private slots:
+    // The game by keys alone on the desktop, and what a screen reader is told at each event, through the
+    // accessibility events of the windows' announcers: the keys are on answer A at each new question and only
+    // ever on a shown answer.
+    void theAnnouncerTellsEachEventOfAGamePlayedByKeys()
+    {
+        writeBank(2);
+        IniFile settings = IniFile::game(folder->path());
+        settings.writeString("Phone", "V1", "Pēteris");
+        settings.writeString("Phone", "N1", "1234567");
+        settings.writeInteger("Track", "Position", 12);
+        QVERIFY(startProgram());
+        QVERIFY(activateMainWindow());
+        MainWindow& window = mainWindow();
+        const auto answer = [&window](int k) { return window.answerLabels[static_cast<std::size_t>(k - 1)]; };
+        const auto ticks = [&window](int n) {
+            for (int k = 0; k < n; ++k)
+                QMetaObject::invokeMethod(window.countdownTimer, "timeout");
+        };
+        struct Event {
+            const char* name;
+            std::function<void()> act;
+            QStringList sentences;
+            QWidget* focus; // where the keys are after it, if that is checked
+        };
+        const auto question = [](int n, const QString& sum) {
+            return QStringLiteral("%1. jautājums, spēlē par %2. Question %3 A: Answer A; B: Answer B; C: Answer C; D: Answer D.")
+                .arg(n).arg(sum).arg(n - 1);
+        };
+        const std::vector<Event> events = {
+            {"new game", [this] { newGameOnTheDesktop(); }, {question(1, QStringLiteral("100"))}, answer(1)},
+            {"arrows", [&window] { QTest::keyClick(&window, Qt::Key_Down); QTest::keyClick(&window, Qt::Key_Right); }, {}, answer(3)},
+            {"back round", [&window] { for (int k = 0; k < 3; ++k) QTest::keyClick(&window, Qt::Key_Up); }, {}, answer(4)},
+            {"to B", [&window] { QTest::keyClick(&window, Qt::Key_Right); QTest::keyClick(&window, Qt::Key_Right); }, {}, answer(2)},
+            {"Enter on B", [this] { QTest::keyClick(focused(), Qt::Key_Return); }, {QStringLiteral("Pareizi! Laimēta summa 100.")}, answer(2)},
+            {"next question", [&window] { QMetaObject::invokeMethod(window.pauseTimer, "timeout"); },
+             {question(2, QStringLiteral("200"))}, answer(1)},
+            {"fifty-fifty (F2)", [&window] { QTest::keyClick(&window, Qt::Key_F2); },
+             {QStringLiteral("Palika atbildes B un C.")}, answer(2)},
+            {"arrows over the hidden ones", [&window] { QTest::keyClick(&window, Qt::Key_Right); QTest::keyClick(&window, Qt::Key_Right); },
+             {}, answer(2)},
+            {"the poll (F4)", [&window] { QTest::keyClick(&window, Qt::Key_F4); },
+             {QStringLiteral("Publikas domas dalās sekojoši: A 0 %, B 56 %, C 19 %, D 0 %.")}, nullptr},
+            {"the phone (F3)", [this, &window] {
+                 poll().close();
+                 QApplication::setActiveWindow(&window);
+                 QTest::keyClick(&window, Qt::Key_F3);
+             }, {}, phone().keypad[0]},
+            {"a digit typed", [this] { QTest::keyClick(focused(), '1'); }, {QStringLiteral("1")},
+             phone().keypad[PhoneWindow::kCallKey]},
+            // Keys typed faster than the window turns are said together.
+            {"digits typed", [this] { QTest::keyClicks(focused(), QStringLiteral("234567")); },
+             {QStringLiteral("2 3 4 5 6 7")}, phone().keypad[PhoneWindow::kCallKey]},
+            {"Enter calls", [this] { QTest::keyClick(focused(), Qt::Key_Return); },
+             {QStringLiteral("Pēteris iesaka, sacīt - Answer B")}, nullptr},
+            {"back to the game", [this, &window, &ticks] {
+                 phone().close();
+                 QApplication::setActiveWindow(&window);
+                 ticks(2);
+             }, {}, nullptr},
+            {"10 on show", [&ticks] { ticks(1); }, {QStringLiteral("Atlikušas 10 sekundes.")}, nullptr},
+            {"5 on show", [&ticks] { ticks(5); }, {QStringLiteral("Atlikušas 5 sekundes.")}, nullptr},
+            {"Esc", [&window] { QTest::keyClick(&window, Qt::Key_Escape); }, {QStringLiteral("Spēle apturēta.")}, nullptr},
+            {"a wrong answer", [this, &window] {
+                 newGameOnTheDesktop();
+                 heard();
+                 answerBox(this, QStringLiteral("&No"));
+                 const int wrong = rightAnswer(program->game.view().answers) % 4 + 1;
+                 QTest::keyClick(&window, static_cast<char>('a' + wrong - 1));
+             }, {QStringLiteral("Nepareizi!")}, nullptr},
+        };
+        for (const Event& event : events) {
+            AccessibleEvents::clear();
+            event.act();
+            QCOMPARE(heard(), event.sentences);
+            if (event.focus)
+                QCOMPARE(focused(), event.focus);
+        }
+    }
+
     // From the generator's start the first fifty-fifty hides a known pair; the poll after it gives those
     // two answers nothing, and the countdown runs on while the poll window is open.
     void fiftyFiftyThenThePoll_data()
@@ -157,6 +265,30 @@ private slots:
         QCOMPARE(shown(WindowId::PhoneBookEditor), 2);
     }
 
+    // The phone dialled by keys alone: it opens on the keypad, a typed digit dials and leaves the focus on
+    // "Ok", Backspace clears, Enter calls.
+    void thePhoneIsDialledByKeys()
+    {
+        writeBank(3);
+        IniFile::game(folder->path()).writeString("Phone", "N2", "2345678");
+        QVERIFY(startScripted());
+        newGame();
+        QTest::keyClick(&mainWindow(), Qt::Key_F3);
+        phone().show();
+        QApplication::setActiveWindow(&phone());
+        QCOMPARE(QApplication::focusWidget(), phone().keypad[0]);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("90"));
+        QCOMPARE(phone().dialled->text(), QStringLiteral("90"));
+        QCOMPARE(QApplication::focusWidget(), phone().keypad[PhoneWindow::kCallKey]);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+        QCOMPARE(phone().dialled->text(), QString());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("2345678"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(!phone().friendAnswer->isHidden());
+        QVERIFY(phone().friendAnswer->text().endsWith(QStringLiteral("Answer C")));
+        QVERIFY(boxes().boxes.empty());
+    }
+
     // What a screen reader reads and hears in a game: the pictures are buttons called by their hints, the ladder
     // says what is won and what is played for, and the seconds, the poll's bars, the question and the friend's
     // answer announce their changes.
@@ -208,7 +340,10 @@ private slots:
             {0, QStringLiteral("laimēta")}, {1, QStringLiteral("spēlē par šo summu")}, {4, QStringLiteral("Naudas summa ko turpinot spēli nav iespējams zaudēt")}};
         for (const auto& [rung, state] : rungs)
             QCOMPARE(QAccessible::queryAccessibleInterface(window.rungLabels[rung])->text(QAccessible::Description), state);
-        QCOMPARE(QAccessible::queryAccessibleInterface(window.rungLabels[0])->text(QAccessible::Name), QStringLiteral("100"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(window.rungLabels[0])->text(QAccessible::Name), QStringLiteral("100: laimēta"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(window.rungLabels[1])->text(QAccessible::Name),
+                 QStringLiteral("200: spēlē par šo summu"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(window.rungLabels[2])->text(QAccessible::Name), QStringLiteral("300"));
 
         QTest::keyClick(&window, Qt::Key_F3);
         phone().show();

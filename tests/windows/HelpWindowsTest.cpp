@@ -135,6 +135,26 @@ private slots:
         QVERIFY(about().okButton->isDefault());
     }
 
+    // Each link is reached by Tab from "Labi", in the order they stand, and opened by Enter.
+    void theAboutLinksAreOpenedByTheKeys()
+    {
+        QVERIFY(startOnScript());
+        about().show();
+        QApplication::setActiveWindow(&about());
+        about().okButton->setFocus();
+        for (int k = 0; k < 4; ++k) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        }
+        QVERIFY(about().isVisible());
+        const std::vector<std::string> expected = {
+            address::mailTo(address::authorMail()), address::mailTo(address::secondContributorMail()),
+            address::mailTo(address::firstContributorMail()), address::authorPage()};
+        QCOMPARE(fakes->desktop.addresses, expected);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), about().okButton);
+    }
+
     void theHelpMenuAndTheAboutLinksHandTheirAddressesToTheDesktop()
     {
         QVERIFY(startOnScript());

@@ -95,6 +95,26 @@ private slots:
         QCOMPARE(mainWindow().countdownTimer->isActive(), resumed);
     }
 
+    // The table has a caret that the keys move line by line, for a screen reader to read; it stays unchanged.
+    void theTableIsReadLineByLineByTheKeys()
+    {
+        QVERIFY(startProgram());
+        mainWindow().resultsItem->trigger();
+        QApplication::setActiveWindow(&results());
+        results().table->setFocus();
+        const QString text = results().table->toPlainText();
+        int at = results().table->textCursor().position();
+        QCOMPARE(at, 0);
+        for (int line = 1; line <= 3; ++line) {
+            QTest::keyClick(results().table, Qt::Key_Down);
+            QVERIFY(results().table->textCursor().position() > at);
+            at = results().table->textCursor().position();
+        }
+        QTest::keyClick(results().table, Qt::Key_X);
+        QCOMPARE(results().table->toPlainText(), text);
+        results().close();
+    }
+
     // "&Dzēst" writes the twelve keys in order at once and shows the cleared table a second later.
     void clearing()
     {

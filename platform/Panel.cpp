@@ -1,0 +1,17 @@
+// Bordered panels.
+#include "platform/Panel.h"
+#include "platform/Accessible.h"
+
+namespace velmora {
+
+QAccessibleInterface* Panel::accessibleInterface(Panel* panel)
+{
+    return new QAccessibleWidget(panel, QAccessible::Grouping);
+}
+
+Panel::Panel(QWidget* parent) : QFrame(parent)
+{
+    accessibility::registerDrawnWidgets();
+}
+
+} // namespace velmora

@@ -1,0 +1,19 @@
+// A plain bordered panel that holds controls. Qt tells screen readers of a bare frame as a window of its own,
+// where their review stops; a panel is a grouping inside its window, as a group box is.
+#pragma once
+
+#include <QFrame>
+
+class QAccessibleInterface;
+
+namespace velmora {
+
+class Panel : public QFrame {
+    Q_OBJECT
+public:
+    static QAccessibleInterface* accessibleInterface(Panel* panel);
+
+    explicit Panel(QWidget* parent = nullptr);
+};
+
+} // namespace velmora
