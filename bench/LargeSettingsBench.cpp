@@ -38,6 +38,9 @@ const fs::path& largeFolder()
             written += text.size();
         }
         out << files::readBytes(fs::path(VELMORA_DATA_DIR) / "Game.ini").value_or("");
+        out.close();
+        // Long unchanged, as a player's settings are when the game starts.
+        fs::last_write_time(root / "Game.ini", fs::file_time_type::clock::now() - std::chrono::hours(1));
         return root;
     }();
     return folder;
