@@ -8,6 +8,9 @@ int runWindowFrameTest(int argc, char** argv);
 int runHelpViewerTest(int argc, char** argv);
 int runLedAndEffectsTest(int argc, char** argv);
 int runMessageBoxTest(int argc, char** argv);
+#ifdef VELMORA_LOCK_TEST
+int runGameFolderLockTest(int argc, char** argv);
+#endif
 
 } // namespace velmora
 
@@ -22,5 +25,8 @@ int main(int argc, char** argv)
     failed += velmora::runHelpViewerTest(argc, argv);
     failed += velmora::runLedAndEffectsTest(argc, argv);
     failed += velmora::runMessageBoxTest(argc, argv);
+#ifdef VELMORA_LOCK_TEST
+    failed += velmora::runGameFolderLockTest(argc, argv);
+#endif
     return failed;
 }
