@@ -150,6 +150,8 @@ MainWindow::MainWindow(Game& game, QWidget* parent) : QMainWindow(parent), game_
     connect(pauseTimer, &QTimer::timeout, this, [this] { handle([this] { game_.course().pauseEnded(); }); });
 
     frame = new WindowFrame(this, QStringLiteral("Software\\Korvel 6\\Velmora"));
+    // The secondary windows' stores lie beside this one, so this clears theirs too.
+    frame->removeLeftoverTemporaries();
     frame->setTopmost(true);
     buildMenu();
 

@@ -4,6 +4,7 @@
 #include "app/BuiltInPictures.h"
 #include "app/MainWindow.h"
 #include "app/Program.h"
+#include "game/Addresses.h"
 #include "game/Help.h"
 #include "platform/Announcer.h"
 #include "platform/HelpViewer.h"
@@ -196,8 +197,11 @@ void QtDesktop::openHelpTopic(int topic)
             page.setFragment(QString::fromStdString(place.substr(hash + 1)));
         return page;
     };
-    if (!help_)
+    if (!help_) {
         help_ = new HelpViewer;
+        help_->setOwnMailboxes({qs(address::authorMail()), qs(address::firstContributorMail()),
+                                qs(address::secondContributorMail())});
+    }
     QWidget* owner = QApplication::activeModalWidget();
     help_->showPlace(url(kHelpContentsPage), url(helpPlace(topic)), owner ? owner : mainWindow());
 }

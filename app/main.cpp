@@ -4,6 +4,8 @@
 #include "app/MainWindow.h"
 #include "app/Program.h"
 #include "game/GameFolder.h"
+#include "game/Messages.h"
+#include "platform/GameFolderLock.h"
 #include "platform/HintTimings.h"
 #include "settings/AtomicFile.h"
 
@@ -49,6 +51,13 @@ int main(int argc, char* argv[])
             desktop.tell(MessageKind::Error, outcome.error);
         if (!outcome.canStart)
             return 1;
+    }
+
+    // A second copy on the folder says so and brings up nothing else; the first keeps the folder to itself.
+    GameFolderLock lock(choice.folder);
+    if (!lock.acquire()) {
+        desktop.tell(MessageKind::Information, messages::alreadyRunning(choice.folder));
+        return 0;
     }
 
     const QScreen* screen = QGuiApplication::primaryScreen();

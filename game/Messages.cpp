@@ -60,6 +60,12 @@ std::string cannotSave(const std::filesystem::path& folder, const std::string& w
            ".\r\rSpēlēt var, bet šīs izmaiņas pazudīs, kad programma tiks aizvērta.";
 }
 
+std::string alreadyRunning(const std::filesystem::path& folder)
+{
+    return "Spēle jau darbojas spēles mapē \"" + files::utf8FromPath(folder) +
+           "\".\r\rVienā spēles mapē vienlaikus var darboties tikai viena spēle: aizveriet to vai turpiniet spēlēt tajā.";
+}
+
 std::string unknownPictureExtension(const std::string& extension)
 {
     return "Unknown picture file extension (" + (extension.empty() ? std::string(".") : extension) + ")";

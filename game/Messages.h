@@ -34,6 +34,8 @@ std::string cannotSave(const std::filesystem::path& folder, const std::string& w
 extern const std::string kCannotSaveSettings;
 extern const std::string kCannotSaveQuestions;
 extern const std::string kCannotSavePictures;
+// A second start on a game folder in which the game is already running.
+std::string alreadyRunning(const std::filesystem::path& folder);
 // A picture named in the options window.
 std::string unknownPictureExtension(const std::string& extension);
 std::string cannotOpenPicture(const std::filesystem::path& path);

@@ -7,7 +7,6 @@
 #include "settings/Cp1257.h"
 
 #include <cstring>
-#include <fstream>
 
 namespace velmora {
 
@@ -70,19 +69,26 @@ LineCount countLineEnds(const char* b, std::size_t n)
 // The start-up count reads a file in pieces that stay in the cache, so that each byte comes from memory once.
 std::size_t countFileLines(const fs::path& path, int level)
 {
-    std::error_code ec;
-    std::ifstream in(path, std::ios::binary);
-    if (!fs::is_regular_file(path, ec) || !in)
+    std::optional<files::InputFile> in;
+    try {
+        in.emplace(path);
+    } catch (const files::FileError&) {
         throw QuestionFileError(level, messages::missingQuestionFile(level));
+    }
     constexpr std::size_t kPiece = 1 << 15;
     std::vector<char> buffer(kPiece + 1);
     std::size_t ends = 0;
     char last = '\n';
-    while (in) {
-        in.read(buffer.data(), kPiece);
-        if (in.bad())
+    for (;;) {
+        std::size_t got = 0;
+        try {
+            got = in->read(buffer.data(), kPiece);
+        } catch (const files::FileError&) {
             throw QuestionFileError(level, messages::missingQuestionFile(level));
-        std::string_view piece(buffer.data(), static_cast<std::size_t>(in.gcount()));
+        }
+        if (got == 0)
+            break;
+        std::string_view piece(buffer.data(), got);
         buffer[piece.size()] = '\0';
         LineCount count = countLineEnds(piece.data(), piece.size());
         const bool endOfFileMark = count.endOfFileMark;

@@ -1,14 +1,54 @@
 // The help window.
 #include "platform/HelpViewer.h"
 
+#include "settings/AtomicFile.h"
+
 #include <QAction>
+#include <QDesktopServices>
 #include <QEvent>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QTextBrowser>
 #include <QVBoxLayout>
 
 namespace velmora {
+
+std::optional<QByteArray> loadHelpFile(const QString& folder, const QUrl& url)
+{
+    if (!url.isLocalFile())
+        return std::nullopt;
+    const QString root = QFileInfo(folder).canonicalFilePath();
+    const QString path = QFileInfo(url.toLocalFile()).canonicalFilePath();
+    if (root.isEmpty() || path.isEmpty() || !path.startsWith(root + QLatin1Char('/')))
+        return std::nullopt;
+    try {
+        const std::optional<std::string> bytes =
+            files::readBytes(files::pathFromUtf8(path.toStdString()), static_cast<std::uint64_t>(kHelpFileLimit));
+        if (!bytes)
+            return std::nullopt;
+        return QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size()));
+    } catch (const files::FileError&) {
+        return std::nullopt;
+    }
+}
+
+bool isLinkForTheDesktop(const QUrl& url, const QStringList& mailboxes)
+{
+    if (!url.isValid() || url.isRelative())
+        return false;
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+        return !url.host().isEmpty();
+    return scheme == QLatin1String("mailto") && mailboxes.contains(url.path(), Qt::CaseInsensitive);
+}
+
+QVariant HelpBrowser::loadResource(int /*type*/, const QUrl& name)
+{
+    const QUrl base = document()->baseUrl().isEmpty() ? source() : document()->baseUrl();
+    const std::optional<QByteArray> bytes = loadHelpFile(folder_, name.isRelative() ? base.resolved(name) : name);
+    // Never an empty answer: the document would then load the name itself, from anywhere.
+    return bytes ? *bytes : QByteArray("");
+}
 
 HelpViewer::HelpViewer(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
@@ -28,12 +68,14 @@ HelpViewer::HelpViewer(QWidget* parent)
     backButton->setEnabled(false);
     forwardButton->setEnabled(false);
 
-    browser = new QTextBrowser(this);
+    browser = new HelpBrowser(this);
     browser->setAccessibleName(QStringLiteral("Palīdzības teksts"));
     // A caret for the keys, so that a screen reader reads the text line by line.
     browser->setTextInteractionFlags(browser->textInteractionFlags() | Qt::TextSelectableByKeyboard);
-    // Our pages link only each other; a web address, should one appear, is the desktop's to open.
-    browser->setOpenExternalLinks(true);
+    // Every link is weighed here: the pages' own are followed, a web page or our mail goes to the desktop.
+    browser->setOpenLinks(false);
+    browser->setOpenExternalLinks(false);
+    connect(browser, &QTextBrowser::anchorClicked, this, &HelpViewer::follow);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(backButton);
@@ -69,12 +111,22 @@ HelpViewer::HelpViewer(QWidget* parent)
 void HelpViewer::showPlace(const QUrl& contents, const QUrl& place, QWidget* owner)
 {
     contents_ = contents;
+    browser->setFolder(QFileInfo(contents.toLocalFile()).absolutePath());
     belongTo(owner);
     browser->setSource(place);
     show();
     raise();
     activateWindow();
     browser->setFocus();
+}
+
+void HelpViewer::follow(const QUrl& link)
+{
+    const QUrl url = link.isRelative() ? browser->source().resolved(link) : link;
+    if (url.isLocalFile())
+        browser->setSource(url);
+    else if (isLinkForTheDesktop(url, mailboxes_))
+        QDesktopServices::openUrl(url);
 }
 
 void HelpViewer::belongTo(QWidget* owner)

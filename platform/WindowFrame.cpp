@@ -1,12 +1,19 @@
 // Window behaviours beyond Qt's own: remembered position, scrolling title, snapping to screen edges, topmost.
 #include "platform/WindowFrame.h"
 
+#include "settings/AtomicFile.h"
+
 #include <QEvent>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSettings>
 #include <QTimer>
 #include <QWidget>
+
+#include <chrono>
+#include <filesystem>
 
 namespace velmora {
 
@@ -72,6 +79,29 @@ void WindowFrame::save() const
     s.setValue(QStringLiteral("Y"), outer.y());
     s.setValue(QStringLiteral("FullScreen"), window_->isFullScreen() ? 1 : 0);
     s.sync();
+}
+
+void WindowFrame::removeLeftoverTemporaries() const
+{
+    namespace fs = std::filesystem;
+    if (organisation_.isEmpty())
+        return;
+    const QSettings s(QSettings::NativeFormat, QSettings::UserScope, organisation_, application_);
+    if (s.format() != QSettings::NativeFormat || !QFileInfo(s.fileName()).isAbsolute())
+        return;
+    static const QRegularExpression kTemporary(QStringLiteral("^.+\\.conf\\.[A-Za-z0-9]{6}$"));
+    const fs::path folder = files::pathFromUtf8(QFileInfo(s.fileName()).absolutePath().toStdString());
+    const auto minuteAgo = fs::file_time_type::clock::now() - std::chrono::minutes(1);
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        if (!kTemporary.match(QString::fromStdString(files::utf8FromPath(it->path().filename()))).hasMatch())
+            continue;
+        std::error_code ignored;
+        const bool file = it->is_regular_file(ignored) && !it->is_symlink(ignored);
+        if (file && it->last_write_time(ignored) > minuteAgo)
+            continue;
+        fs::remove_all(it->path(), ignored);
+    }
 }
 
 void WindowFrame::setTitle(const QString& title)

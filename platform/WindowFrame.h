@@ -23,6 +23,10 @@ public:
     void restore();
     // Call from the window's closeEvent and destructor.
     void save() const;
+    // Removes what saves killed halfway left beside the stores of this key's organisation: Qt writes a store
+    // through a temporary file ("Velmora.conf.yhsJsj"). One younger than a minute may be another copy's save
+    // under way, and is left.
+    void removeLeftoverTemporaries() const;
 
     // The title is only ever set through here once the extension is attached.
     void setTitle(const QString& title);

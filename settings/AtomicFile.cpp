@@ -1,16 +1,24 @@
 // Whole-file reads and rewrites through a temporary file renamed over the original.
 #include "AtomicFile.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
+#include <mutex>
 #include <random>
 #include <regex>
 #include <system_error>
 
 #ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <fcntl.h>
 #include <io.h>
+#include <windows.h>
 #else
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -22,16 +30,9 @@ namespace fs = std::filesystem;
 namespace {
 
 // Writes the pieces and flushes them to the disk, so that the rename that follows can never expose a file
-// whose contents a power cut lost.
-bool writeDurably(const fs::path& path, const std::vector<std::string_view>& pieces)
+// whose contents a power cut lost. Closes `out`.
+bool writeDurably(std::FILE* out, const std::vector<std::string_view>& pieces)
 {
-#ifdef _WIN32
-    std::FILE* out = _wfopen(path.c_str(), L"wb");
-#else
-    std::FILE* out = std::fopen(path.c_str(), "wb");
-#endif
-    if (!out)
-        return false;
     bool ok = true;
     for (const std::string_view piece : pieces)
         ok = ok && std::fwrite(piece.data(), 1, piece.size(), out) == piece.size();
@@ -54,6 +55,80 @@ void syncFolder([[maybe_unused]] const fs::path& folder)
         ::close(fd);
     }
 #endif
+}
+
+// The temporary file of a rewrite. A game folder may come from anyone, so whatever already stands at a
+// temporary's name (a link planted to make the game write elsewhere, a pipe, a folder) is never opened: the file
+// is made new, and a taken name gives way to the next number.
+std::mutex temporaryNumbersMutex;
+TemporaryNumbers temporaryNumbers;
+
+std::uint32_t nextTemporaryNumber()
+{
+    const std::lock_guard<std::mutex> lock(temporaryNumbersMutex);
+    if (temporaryNumbers)
+        return temporaryNumbers();
+    static std::random_device seed;
+    return seed();
+}
+
+// A name taken by anything stops one attempt; the numbers run out only when someone fills the folder with them.
+constexpr int kTemporaryAttempts = 100;
+
+// Creates the temporary file of a rewrite of `path`, with the permissions the original has (those a new file
+// gets when there is none), and sets `temp` to its name. Nothing when no name could be had or the folder refuses.
+std::FILE* createTemporary(const fs::path& path, fs::path& temp)
+{
+    std::error_code ec;
+    const auto original = fs::status(path, ec);
+    const bool keepPermissions = !ec && fs::is_regular_file(original);
+    for (int attempt = 0; attempt < kTemporaryAttempts; ++attempt) {
+        temp = path;
+        temp += ".tmp" + std::to_string(nextTemporaryNumber() % 1000000);
+#ifdef _WIN32
+        const HANDLE handle = ::CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                           FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+        if (handle == INVALID_HANDLE_VALUE) {
+            const DWORD error = ::GetLastError();
+            if (error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS || error == ERROR_ACCESS_DENIED)
+                continue;
+            return nullptr;
+        }
+        const int fd = ::_open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_WRONLY | _O_BINARY);
+        if (fd < 0) {
+            ::CloseHandle(handle);
+            fs::remove(temp, ec);
+            return nullptr;
+        }
+        std::FILE* out = ::_fdopen(fd, "wb");
+        if (!out) {
+            ::_close(fd);
+            fs::remove(temp, ec);
+            return nullptr;
+        }
+        if (keepPermissions)
+            fs::permissions(temp, original.permissions(), ec);
+        return out;
+#else
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            if (errno == EEXIST || errno == ELOOP || errno == EISDIR)
+                continue;
+            return nullptr;
+        }
+        // On the open file, so that no entry swapped in at the name meanwhile can take them instead.
+        if (keepPermissions)
+            ::fchmod(fd, static_cast<mode_t>(original.permissions() & fs::perms::mask));
+        std::FILE* out = ::fdopen(fd, "wb");
+        if (!out) {
+            ::close(fd);
+            ::unlink(temp.c_str());
+            return nullptr;
+        }
+        return out;
+#endif
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -89,22 +164,95 @@ std::string utf8FromPath(const fs::path& path)
     return std::string(utf8.begin(), utf8.end());
 }
 
-std::optional<std::string> readBytes(const fs::path& path)
+InputFile::InputFile(const fs::path& path) : path_(path)
 {
+#ifdef _WIN32
     std::error_code ec;
     const auto status = fs::status(path, ec);
     if (!fs::exists(status))
-        return std::nullopt;
+        throw FileError(FileError::Failure::NotFound, path);
     if (fs::is_directory(status))
         throw FileError(FileError::Failure::IsFolder, path);
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in)
+    if (!fs::is_regular_file(status))
         throw FileError(FileError::Failure::Read, path);
-    const std::streamoff size = in.tellg();
-    std::string bytes(size > 0 ? static_cast<std::size_t>(size) : 0, '\0');
-    in.seekg(0);
-    if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size())))
+    file_ = ::_wfopen(path.c_str(), L"rb");
+    if (!file_)
         throw FileError(FileError::Failure::Read, path);
+    size_ = fs::file_size(path, ec);
+#else
+    // Not waiting for a writer: a named pipe at the name would otherwise hold the open up for ever.
+    fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd_ < 0)
+        throw FileError(errno == ENOENT ? FileError::Failure::NotFound : FileError::Failure::Read, path);
+    struct stat st {};
+    const bool known = ::fstat(fd_, &st) == 0;
+    if (!known || !S_ISREG(st.st_mode)) {
+        ::close(fd_);
+        fd_ = -1;
+        throw FileError(known && S_ISDIR(st.st_mode) ? FileError::Failure::IsFolder : FileError::Failure::Read, path);
+    }
+    size_ = static_cast<std::uint64_t>(st.st_size);
+#endif
+}
+
+InputFile::~InputFile()
+{
+#ifdef _WIN32
+    std::fclose(static_cast<std::FILE*>(file_));
+#else
+    ::close(fd_);
+#endif
+}
+
+std::size_t InputFile::read(char* buffer, std::size_t count)
+{
+#ifdef _WIN32
+    auto* file = static_cast<std::FILE*>(file_);
+    const std::size_t got = std::fread(buffer, 1, count, file);
+    if (got < count && std::ferror(file))
+        throw FileError(FileError::Failure::Read, path_);
+    return got;
+#else
+    for (;;) {
+        const ssize_t got = ::read(fd_, buffer, count);
+        if (got >= 0)
+            return static_cast<std::size_t>(got);
+        if (errno != EINTR)
+            throw FileError(FileError::Failure::Read, path_);
+    }
+#endif
+}
+
+std::optional<std::string> readBytes(const fs::path& path, std::uint64_t limit)
+{
+    std::optional<InputFile> in;
+    try {
+        in.emplace(path);
+    } catch (const FileError& e) {
+        if (e.failure() == FileError::Failure::NotFound)
+            return std::nullopt;
+        throw;
+    }
+    if (in->size() > limit)
+        throw FileError(FileError::Failure::Read, path);
+    std::string bytes(static_cast<std::size_t>(in->size()), '\0');
+    std::size_t filled = 0;
+    // The file may have changed length since it was opened: what is there is read, up to the limit.
+    for (;;) {
+        if (filled == bytes.size()) {
+            if (bytes.size() >= limit)
+                break;
+            bytes.resize(static_cast<std::size_t>(std::min<std::uint64_t>(limit, bytes.size() + (1u << 16))));
+        }
+        const std::size_t got = in->read(bytes.data() + filled, bytes.size() - filled);
+        if (got == 0)
+            break;
+        filled += got;
+    }
+    char extra = 0;
+    if (filled >= limit && in->read(&extra, 1) != 0)
+        throw FileError(FileError::Failure::Read, path);
+    bytes.resize(filled);
     return bytes;
 }
 
@@ -133,17 +281,14 @@ void writePiecesAtomically(const fs::path& path, const std::vector<std::string_v
         throw fail();
     const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
 
-    std::random_device seed;
-    fs::path temp = path;
-    temp += ".tmp" + std::to_string(seed() % 1000000);
-    if (!writeDurably(temp, pieces)) {
+    fs::path temp;
+    std::FILE* out = createTemporary(path, temp);
+    if (!out)
+        throw fail();
+    if (!writeDurably(out, pieces)) {
         fs::remove(temp, ec);
         throw fail();
     }
-    // The rewrite keeps the file's permissions, which a fresh temporary file would otherwise replace.
-    const auto original = fs::status(path, ec);
-    if (!ec && fs::exists(original))
-        fs::permissions(temp, original.permissions(), ec);
     fs::rename(temp, path, ec);
     if (ec) {
         fs::remove(temp, ec);
@@ -159,9 +304,17 @@ void removeLeftoverTemporaries(const fs::path& folder)
     for (fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = utf8FromPath(it->path().filename());
         std::error_code ignored;
-        if (std::regex_match(name, kTemporary) && it->is_regular_file(ignored))
-            fs::remove(it->path(), ignored);
+        // remove_all takes a link itself away, never what it points to, and empties a folder without following
+        // the links inside.
+        if (std::regex_match(name, kTemporary))
+            fs::remove_all(it->path(), ignored);
     }
+}
+
+void setTemporaryNumbers(TemporaryNumbers numbers)
+{
+    const std::lock_guard<std::mutex> lock(temporaryNumbersMutex);
+    temporaryNumbers = std::move(numbers);
 }
 
 } // namespace files

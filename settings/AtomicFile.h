@@ -2,7 +2,9 @@
 // renamed over the original, so a crash, a kill or a full disk leaves the old file or the new one, never half.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -33,8 +35,34 @@ private:
 std::filesystem::path pathFromUtf8(std::string_view utf8);
 std::string utf8FromPath(const std::filesystem::path& path);
 
-// The file's bytes; nothing when it does not exist. Throws FileError when it exists but cannot be read.
-std::optional<std::string> readBytes(const std::filesystem::path& path);
+// The file's bytes; nothing when it does not exist. Throws FileError when it exists but cannot be read, and when
+// it is anything but a regular file (a folder, a named pipe, a device) or longer than `limit`: a game folder is
+// the player's to share, and such an entry at a file's name must never hold the game up.
+std::optional<std::string> readBytes(const std::filesystem::path& path, std::uint64_t limit = UINT64_MAX);
+
+// A regular file open for reading in pieces, opened without waiting on whatever else stands at its name.
+class InputFile {
+public:
+    // Throws FileError: NotFound when nothing is there, IsFolder, or Read for anything but a regular file.
+    explicit InputFile(const std::filesystem::path& path);
+    ~InputFile();
+    InputFile(const InputFile&) = delete;
+    InputFile& operator=(const InputFile&) = delete;
+
+    // The size when opened.
+    std::uint64_t size() const { return size_; }
+    // Up to `count` bytes into `buffer`; 0 at the end. Throws FileError.
+    std::size_t read(char* buffer, std::size_t count);
+
+private:
+    std::filesystem::path path_;
+    std::uint64_t size_ = 0;
+#ifdef _WIN32
+    void* file_ = nullptr;
+#else
+    int fd_ = -1;
+#endif
+};
 
 // Whether a rewrite of the file may go ahead: neither the file nor its folder is read-only. A read-only one is
 // refused even to an administrator, who could otherwise write through it.
@@ -43,10 +71,15 @@ bool isRewritable(const std::filesystem::path& path);
 // Replaces the file's contents with `bytes` (creating it if need be). Throws FileError, leaving the old file.
 void writeBytesAtomically(const std::filesystem::path& path, const std::string& bytes);
 
-// Removes what rewrites killed halfway left in the folder (the current directory when empty): files named
+// Removes what rewrites killed halfway left in the folder (the current directory when empty): every entry named
 // like the temporaries this module makes of the game's own files ("Game.ini.tmp123", "3.dat.tmp45",
-// "spele.html.tmp6"), nothing else.
+// "spele.html.tmp6"), whatever kind of entry it is (a link is removed, never followed), nothing else.
 void removeLeftoverTemporaries(const std::filesystem::path& folder);
+
+// Where the numbers in the temporary files' names come from (random ones unless set). A rewrite that finds its
+// name taken, by anything at all, takes the next number. An empty function restores the random numbers.
+using TemporaryNumbers = std::function<std::uint32_t()>;
+void setTemporaryNumbers(TemporaryNumbers numbers);
 
 // The same for contents given in pieces, which spares joining a large file in memory first.
 void writePiecesAtomically(const std::filesystem::path& path, const std::vector<std::string_view>& pieces);

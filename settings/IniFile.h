@@ -11,7 +11,8 @@
 
 namespace velmora {
 
-// One object serves one operation; nothing is cached, so each read sees every write made before it.
+// One object serves one operation. Each read sees every write made before it: the file is read again whenever
+// its size, time or identity has changed, and a file left alone is read and indexed once for all its reads.
 // Section and key names compare without regard to case. Text is UTF-8 here and code page 1257 in the file.
 class IniFile {
 public:
@@ -40,7 +41,7 @@ public:
     void batch(const std::function<void(IniFile&)>& writes);
 
 private:
-    std::optional<std::string> currentBytes() const;
+    void rewrite(const std::string& bytes) const;
     files::FileError refused() const;
 
     std::filesystem::path path_;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <climits>
 #include <fstream>
 #include <functional>
@@ -386,4 +387,32 @@ TEST_F(IniFileTest, ARefusedBatchLeavesTheOldFileWhole)
     fs::permissions(file(), fs::perms::owner_all);
     settings.writeString("User", "Vieta1", "Later");
     EXPECT_EQ(settings.readString("User", "Vieta1", ""), "Later");
+}
+
+// A file left alone is read once for many reads; any change to it, by a write of ours under whatever spelling of
+// its path or by another program that keeps its size and even its time, is read at the next read.
+TEST_F(IniFileTest, AFileLeftAloneIsReadAgainOnceItChanges)
+{
+    const auto leftAlone = [this](fs::file_time_type when) { fs::last_write_time(file(), when); };
+    const fs::file_time_type longAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    put("[Track]\r\nDisabled=0\r\n");
+    leftAlone(longAgo);
+    EXPECT_EQ(ini().readInteger("Track", "Disabled", -1), 0);
+    EXPECT_EQ(ini().readInteger("Track", "Disabled", -1), 0);
+
+    put("[Track]\r\nDisabled=1\r\n");
+    leftAlone(longAgo);
+    EXPECT_EQ(ini().readInteger("Track", "Disabled", -1), 1) << "same size, same time";
+
+    put("[Track]\r\nDisabled=12\r\n");
+    leftAlone(longAgo + std::chrono::seconds(1));
+    EXPECT_EQ(ini().readInteger("Track", "Disabled", -1), 12);
+
+    IniFile(root / "." / "Game.ini").writeInteger("Track", "Disabled", 34);
+    EXPECT_EQ(ini().readInteger("Track", "Disabled", -1), 34);
+    leftAlone(longAgo);
+    EXPECT_EQ(ini().readInteger("Track", "Disabled", -1), 34);
+    IniFile(root / "." / "Game.ini").writeInteger("Track", "Disabled", 56);
+    leftAlone(longAgo);
+    EXPECT_EQ(ini().readInteger("Track", "Disabled", -1), 56);
 }

@@ -2,6 +2,7 @@
 // exactly one block, keep an end-of-file mark and what follows it, and leave no temporary file.
 #include "game/QuestionBank.h"
 #include "settings/Cp1257.h"
+#include "tests/fuzz/ScratchFolder.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -21,11 +22,9 @@ namespace fs = std::filesystem;
 
 const fs::path& bankFolder()
 {
+    static const ScratchFolder scratch("questions");
     static const fs::path folder = [] {
-        // Every run rewrites the file durably: memory-backed storage keeps that cheap.
-        std::error_code ec;
-        const fs::path base = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
-        const fs::path root = base / ("velmora-fuzz-questions-" + std::to_string(::getpid()));
+        const fs::path root = scratch.path();
         fs::create_directories(root / "Quests");
         for (int level = 0; level < kLevelCount; ++level)
             std::ofstream(root / questionFilePath(level), std::ios::binary) << "Q\r\nA*\r\nB\r\nC\r\nD\r\n";

@@ -1,6 +1,7 @@
 // Any bytes as Game.ini: every read answers, and one write changes only its own key, which then reads back.
 #include "settings/Cp1257.h"
 #include "settings/IniFile.h"
+#include "tests/fuzz/ScratchFolder.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -20,14 +21,8 @@ namespace fs = std::filesystem;
 
 const fs::path& settingsFile()
 {
-    static const fs::path path = [] {
-        // Every run rewrites the file durably: memory-backed storage keeps that cheap.
-        std::error_code ec;
-        const fs::path base = fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path();
-        const fs::path folder = base / ("velmora-fuzz-settings-" + std::to_string(::getpid()));
-        fs::create_directories(folder);
-        return folder / "Game.ini";
-    }();
+    static const ScratchFolder scratch("settings");
+    static const fs::path path = scratch.path() / "Game.ini";
     return path;
 }
 

@@ -8,6 +8,10 @@
 #include <QTest>
 #include <QWidget>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+
 namespace velmora {
 
 namespace {
@@ -42,6 +46,36 @@ private slots:
             QFile::remove(file);
             QDir(QFileInfo(file).absolutePath()).removeRecursively();
         }
+    }
+
+    // The temporary files a killed save left beside the stores go, of any kind; a save under way and any other
+    // file stay.
+    void leftoverTemporariesOfTheStoresGo()
+    {
+        namespace fs = std::filesystem;
+        {
+            QSettings s = store();
+            s.setValue(QStringLiteral("X"), 1);
+        }
+        const fs::path folder = QFile::encodeName(QFileInfo(store().fileName()).absolutePath()).toStdString();
+        const auto put = [&folder](const char* name, bool old) {
+            std::ofstream(folder / name) << "X=2\n";
+            if (old)
+                fs::last_write_time(folder / name, fs::file_time_type::clock::now() - std::chrono::minutes(2));
+        };
+        put("Form.conf.yhsJsj", true);
+        put("Velmora.conf.AbC123", true);
+        put("Form.conf.Fresh1", false);
+        put("Form.conf.lock", true);
+        put("notes.txt.yhsJsj", true);
+        fs::create_symlink(folder / "nowhere", folder / "Zale.conf.Link12");
+
+        QWidget window;
+        WindowFrame(&window, key_).removeLeftoverTemporaries();
+        for (const char* gone : {"Form.conf.yhsJsj", "Velmora.conf.AbC123", "Zale.conf.Link12"})
+            QVERIFY2(!fs::exists(fs::symlink_status(folder / gone)), gone);
+        for (const char* kept : {"Form.conf", "Form.conf.Fresh1", "Form.conf.lock", "notes.txt.yhsJsj"})
+            QVERIFY2(fs::exists(folder / kept), kept);
     }
 
     // Title plus five blanks rotates left one character a tick and wraps; a new title or a switch

@@ -9,6 +9,9 @@ int runHelpViewerTest(int argc, char** argv);
 int runLedAndEffectsTest(int argc, char** argv);
 int runMessageBoxTest(int argc, char** argv);
 int runFontDialogTest(int argc, char** argv);
+#ifdef VELMORA_LOCK_TEST
+int runGameFolderLockTest(int argc, char** argv);
+#endif
 
 } // namespace velmora
 
@@ -24,5 +27,8 @@ int main(int argc, char** argv)
     failed += velmora::runLedAndEffectsTest(argc, argv);
     failed += velmora::runMessageBoxTest(argc, argv);
     failed += velmora::runFontDialogTest(argc, argv);
+#ifdef VELMORA_LOCK_TEST
+    failed += velmora::runGameFolderLockTest(argc, argv);
+#endif
     return failed;
 }

@@ -1,0 +1,28 @@
+// One running copy of the game per game folder: each copy writes its whole state as it closes, so a second copy
+// on the same folder would undo the first one's saves.
+#pragma once
+
+#include <QLockFile>
+
+#include <filesystem>
+
+namespace velmora {
+
+class GameFolderLock {
+public:
+    // The lock file's name in the game folder.
+    static constexpr const char* kFileName = "Velmora.lock";
+
+    explicit GameFolderLock(const std::filesystem::path& folder);
+
+    // Whether this copy may run: it now holds the folder, or the folder cannot hold a lock at all (a read-only
+    // folder keeps nothing, so nothing can be lost). False only while another running copy holds it. A lock its
+    // copy left behind (ended, or on another machine, or unreadable) is taken over.
+    bool acquire();
+
+private:
+    std::filesystem::path path_;
+    QLockFile lock_;
+};
+
+} // namespace velmora
