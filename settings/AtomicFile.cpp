@@ -1,14 +1,19 @@
 // Whole-file reads and rewrites through a temporary file renamed over the original.
 #include "AtomicFile.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <fstream>
+#include <mutex>
 #include <random>
 #include <regex>
 #include <system_error>
+#include <thread>
 
 #ifdef _WIN32
+#include <fcntl.h>
 #include <io.h>
+#include <sys/stat.h>
 #else
 #include <fcntl.h>
 #include <unistd.h>
@@ -108,14 +113,97 @@ std::optional<std::string> readBytes(const fs::path& path)
     return bytes;
 }
 
+namespace {
+
+bool hasReadOnlyBits(const fs::path& path)
+{
+    std::error_code ec;
+    const auto st = fs::status(path, ec);
+    return !ec && fs::exists(st) && (st.permissions() & fs::perms::owner_write) == fs::perms::none;
+}
+
+// What refuses a rewrite before it starts: the file's own read-only attribute or bits, and on POSIX the folder's.
+bool refusedAsReadOnly(const fs::path& path)
+{
+#ifdef _WIN32
+    return hasReadOnlyBits(path);
+#else
+    return hasReadOnlyBits(path) || hasReadOnlyBits(path.has_parent_path() ? path.parent_path() : fs::path("."));
+#endif
+}
+
+// Whether a new file can be made beside `path`: one named like a temporary of it, which the start-up clean-up
+// removes should the program die before it does, created only if no such file exists and removed at once.
+bool folderTakesNewFiles(const fs::path& path)
+{
+    std::random_device seed;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        fs::path probe = path;
+        probe += ".tmp" + std::to_string(seed() % 1000000);
+#ifdef _WIN32
+        const int fd = _wopen(probe.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
+#else
+        const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+#endif
+        if (fd < 0) {
+            if (errno == EEXIST)
+                continue;
+            return false;
+        }
+#ifdef _WIN32
+        _close(fd);
+#else
+        ::close(fd);
+#endif
+        std::error_code ec;
+        fs::remove(probe, ec);
+        return true;
+    }
+    return false;
+}
+
+std::mutex pauseGuard;
+ReplacePause replacePause;
+
+void pauseBeforeNextReplace(int failedTries)
+{
+    ReplacePause pause;
+    {
+        const std::lock_guard<std::mutex> lock(pauseGuard);
+        pause = replacePause;
+    }
+    if (pause)
+        pause(failedTries, kReplacePause);
+    else
+        std::this_thread::sleep_for(kReplacePause);
+}
+
+// Renames the temporary file over the old one, trying again for a short time while that fails.
+bool replaceWithRetries(const fs::path& temp, const fs::path& path)
+{
+    for (int tried = 1;; ++tried) {
+        std::error_code ec;
+        fs::rename(temp, path, ec);
+        if (!ec)
+            return true;
+        if (tried == kReplaceTries)
+            return false;
+        pauseBeforeNextReplace(tried);
+    }
+}
+
+} // namespace
+
 bool isRewritable(const fs::path& path)
 {
-    const auto readOnly = [](const fs::path& p) {
-        std::error_code ec;
-        const auto st = fs::status(p, ec);
-        return !ec && fs::exists(st) && (st.permissions() & fs::perms::owner_write) == fs::perms::none;
-    };
-    return !readOnly(path) && !readOnly(path.has_parent_path() ? path.parent_path() : fs::path("."));
+    return !refusedAsReadOnly(path) && folderTakesNewFiles(path);
+}
+
+ReplacePause setReplacePause(ReplacePause pause)
+{
+    const std::lock_guard<std::mutex> lock(pauseGuard);
+    std::swap(replacePause, pause);
+    return pause;
 }
 
 void writeBytesAtomically(const fs::path& path, const std::string& bytes)
@@ -129,7 +217,7 @@ void writePiecesAtomically(const fs::path& path, const std::vector<std::string_v
     std::error_code ec;
     if (fs::is_directory(path, ec))
         throw fail();
-    if (!isRewritable(path))
+    if (refusedAsReadOnly(path))
         throw fail();
     const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
 
@@ -144,8 +232,7 @@ void writePiecesAtomically(const fs::path& path, const std::vector<std::string_v
     const auto original = fs::status(path, ec);
     if (!ec && fs::exists(original))
         fs::permissions(temp, original.permissions(), ec);
-    fs::rename(temp, path, ec);
-    if (ec) {
+    if (!replaceWithRetries(temp, path)) {
         fs::remove(temp, ec);
         throw fail();
     }
