@@ -8,6 +8,7 @@
 #include <random>
 #include <regex>
 #include <system_error>
+#include <thread>
 
 #ifdef _WIN32
 #ifndef NOMINMAX
@@ -16,6 +17,7 @@
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
+#include <sys/stat.h>
 #else
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -256,14 +258,81 @@ std::optional<std::string> readBytes(const fs::path& path, std::uint64_t limit)
     return bytes;
 }
 
+namespace {
+
+bool hasReadOnlyBits(const fs::path& path)
+{
+    std::error_code ec;
+    const auto st = fs::status(path, ec);
+    return !ec && fs::exists(st) && (st.permissions() & fs::perms::owner_write) == fs::perms::none;
+}
+
+// What refuses a rewrite before it starts: the file's own read-only attribute or bits, and on POSIX the folder's.
+bool refusedAsReadOnly(const fs::path& path)
+{
+#ifdef _WIN32
+    return hasReadOnlyBits(path);
+#else
+    return hasReadOnlyBits(path) || hasReadOnlyBits(path.has_parent_path() ? path.parent_path() : fs::path("."));
+#endif
+}
+
+// Whether a new file can be made beside `path`: one named like a temporary of it, which the start-up clean-up
+// removes should the program die before it does, created only if no such file exists and removed at once.
+bool folderTakesNewFiles(const fs::path& path)
+{
+    fs::path probe;
+    std::FILE* file = createTemporary(path, probe);
+    if (!file)
+        return false;
+    std::fclose(file);
+    std::error_code ec;
+    fs::remove(probe, ec);
+    return true;
+}
+
+std::mutex pauseGuard;
+ReplacePause replacePause;
+
+void pauseBeforeNextReplace(int failedTries)
+{
+    ReplacePause pause;
+    {
+        const std::lock_guard<std::mutex> lock(pauseGuard);
+        pause = replacePause;
+    }
+    if (pause)
+        pause(failedTries, kReplacePause);
+    else
+        std::this_thread::sleep_for(kReplacePause);
+}
+
+// Renames the temporary file over the old one, trying again for a short time while that fails.
+bool replaceWithRetries(const fs::path& temp, const fs::path& path)
+{
+    for (int tried = 1;; ++tried) {
+        std::error_code ec;
+        fs::rename(temp, path, ec);
+        if (!ec)
+            return true;
+        if (tried == kReplaceTries)
+            return false;
+        pauseBeforeNextReplace(tried);
+    }
+}
+
+} // namespace
+
 bool isRewritable(const fs::path& path)
 {
-    const auto readOnly = [](const fs::path& p) {
-        std::error_code ec;
-        const auto st = fs::status(p, ec);
-        return !ec && fs::exists(st) && (st.permissions() & fs::perms::owner_write) == fs::perms::none;
-    };
-    return !readOnly(path) && !readOnly(path.has_parent_path() ? path.parent_path() : fs::path("."));
+    return !refusedAsReadOnly(path) && folderTakesNewFiles(path);
+}
+
+ReplacePause setReplacePause(ReplacePause pause)
+{
+    const std::lock_guard<std::mutex> lock(pauseGuard);
+    std::swap(replacePause, pause);
+    return pause;
 }
 
 void writeBytesAtomically(const fs::path& path, const std::string& bytes)
@@ -277,7 +346,7 @@ void writePiecesAtomically(const fs::path& path, const std::vector<std::string_v
     std::error_code ec;
     if (fs::is_directory(path, ec))
         throw fail();
-    if (!isRewritable(path))
+    if (refusedAsReadOnly(path))
         throw fail();
     const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
 
@@ -289,8 +358,7 @@ void writePiecesAtomically(const fs::path& path, const std::vector<std::string_v
         fs::remove(temp, ec);
         throw fail();
     }
-    fs::rename(temp, path, ec);
-    if (ec) {
+    if (!replaceWithRetries(temp, path)) {
         fs::remove(temp, ec);
         throw fail();
     }

@@ -2,6 +2,7 @@
 // renamed over the original, so a crash, a kill or a full disk leaves the old file or the new one, never half.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -64,9 +65,21 @@ private:
 #endif
 };
 
-// Whether a rewrite of the file may go ahead: neither the file nor its folder is read-only. A read-only one is
-// refused even to an administrator, who could otherwise write through it.
+// Whether a rewrite of the file may go ahead: the file is not read-only, and its folder takes a new file (one is
+// made, named like the temporaries below, and removed at once). A read-only file, and on POSIX a read-only
+// folder, is refused even to an administrator, who could otherwise write through it; Windows does not enforce a
+// folder's read-only attribute (Explorer sets it on the folders it customises), so there only the new file tells.
 bool isRewritable(const std::filesystem::path& path);
+
+// The last step of a rewrite, the temporary file renamed over the old one, is tried again for a short time when
+// it fails: on Windows it fails while another program (a virus scanner, an indexer, a sync tool) holds the old
+// file open for a moment after it changed. The pause between two tries sleeps; a test puts its own here, which
+// is told how many tries have failed and how long the game would wait. Returns the pause it replaces; an empty
+// one sleeps again.
+using ReplacePause = std::function<void(int failedTries, std::chrono::milliseconds wait)>;
+inline constexpr int kReplaceTries = 20;
+inline constexpr std::chrono::milliseconds kReplacePause{50};
+ReplacePause setReplacePause(ReplacePause pause);
 
 // Replaces the file's contents with `bytes` (creating it if need be). Throws FileError, leaving the old file.
 void writeBytesAtomically(const std::filesystem::path& path, const std::string& bytes);

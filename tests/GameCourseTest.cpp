@@ -3,6 +3,7 @@
 #include "game/Game.h"
 #include "game/Help.h"
 #include "tests/Fakes.h"
+#include "tests/FileObstacles.h"
 #include "tests/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -496,10 +497,8 @@ TEST_F(Course, AQuestionFileMissingAtStartOrLaterIsReported)
 TEST_F(Course, ASettingsFileThatCannotBeWrittenIsReportedOnceAndTheCloseGoesOn)
 {
     startGame();
-    std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_write |
-                                                    std::filesystem::perms::group_write |
-                                                    std::filesystem::perms::others_write,
-                                 std::filesystem::perm_options::remove);
+    if (!makeFolderReadOnly(folder.path()))
+        GTEST_SKIP() << kFoldersTakeFilesWhenReadOnly;
     game.course().stop();
     EXPECT_TRUE(game.course().canClose());
     game.close();
@@ -760,7 +759,7 @@ TEST_F(Course, APictureChosenInTheOptionsWindow)
     game.options().choosePicture(PictureId::Backdrop, std::nullopt);
     ASSERT_EQ(boxes.boxes.size(), 1u);
     EXPECT_EQ(boxes.boxes[0].kind, MessageKind::Error);
-    EXPECT_EQ(boxes.boxes[0].text, "Cannot open file " + (folder / "Fons.bmp").string());
+    EXPECT_EQ(boxes.boxes[0].text, "Cannot open file " + files::utf8FromPath(folder / "Fons.bmp"));
     EXPECT_EQ(game.pictures()[PictureId::Backdrop].bytes, "");
 
     folder.write("Fons.bmp", "BM stage");
@@ -769,16 +768,16 @@ TEST_F(Course, APictureChosenInTheOptionsWindow)
 
     folder.write("notes.txt", "PNG but named as text");
     folder.write("garbled.bmp", "not a picture");
-    game.options().choosePicture(PictureId::Backdrop, (folder / "notes.txt").string());
+    game.options().choosePicture(PictureId::Backdrop, files::utf8FromPath(folder / "notes.txt"));
     game.options().choosePicture(PictureId::Backdrop, "garbled.bmp");
     ASSERT_EQ(boxes.boxes.size(), 3u);
     EXPECT_EQ(boxes.boxes[1].text, "Unknown picture file extension (.txt)");
-    EXPECT_EQ(boxes.boxes[2].text, "Cannot open file " + (folder / "garbled.bmp").string());
+    EXPECT_EQ(boxes.boxes[2].text, "Cannot open file " + files::utf8FromPath(folder / "garbled.bmp"));
     EXPECT_EQ(game.pictures()[PictureId::Backdrop].bytes, "BM stage");
 
     // Any format the desktop reads is taken, and written back as a bitmap under the picture's own name.
     folder.write("photo.png", "PNG photo");
-    game.options().choosePicture(PictureId::Phone, (folder / "photo.png").string());
+    game.options().choosePicture(PictureId::Phone, files::utf8FromPath(folder / "photo.png"));
     game.close();
     EXPECT_EQ(folder.read("Phone.bmp"), "BM PNG photo");
     EXPECT_EQ(folder.read("photo.png"), "PNG photo");
@@ -1024,8 +1023,8 @@ TEST_F(Course, AReadOnlyGameFolderIsSaidOnceAndTheGamePlaysOn)
                                      std::filesystem::perm_options::remove);
     };
     readOnly(folder / "Game.ini");
-    readOnly(folder / "Quests");
-    readOnly(folder.path());
+    if (!makeFolderReadOnly(folder / "Quests") || !makeFolderReadOnly(folder.path()))
+        GTEST_SKIP() << kFoldersTakeFilesWhenReadOnly;
     start();
     ASSERT_EQ(boxes.boxes.size(), 1u);
     EXPECT_EQ(boxes.boxes[0].kind, MessageKind::Information);

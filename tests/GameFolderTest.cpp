@@ -3,11 +3,13 @@
 // found is reported and changes nothing.
 #include "game/GameFolder.h"
 #include "game/QuestionBank.h"
+#include "tests/FileObstacles.h"
 #include "tests/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <vector>
 
 using namespace velmora;
@@ -16,7 +18,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path kShipped = VELMORA_DATA_DIR;
+const fs::path kShipped = files::pathFromUtf8(VELMORA_DATA_DIR);
 
 // Every file below `folder`, by its relative path, with its bytes.
 std::map<fs::path, std::string> filesIn(const fs::path& folder)
@@ -118,10 +120,19 @@ TEST(GameFolder, ASeedThatCannotBeReadOrFoundIsReportedAndChangesNothing)
     TempFolder broken;
     for (const auto& [name, bytes] : filesIn(kShipped))
         broken.write(name, bytes);
-    // Links to nothing: seed files that are listed but cannot be read, even by an administrator.
+    // Seed files that are listed but cannot be read, even by an administrator: links to nothing, or on Windows,
+    // where a link needs a privilege, files another program holds open sharing nothing.
+#ifdef _WIN32
+    std::vector<std::unique_ptr<HeldOpen>> held;
+#endif
     for (const fs::path& name : {questionFilePath(7), fs::path("help/spele.html")}) {
+#ifdef _WIN32
+        held.push_back(std::make_unique<HeldOpen>(broken / name, HeldOpen::Sharing::Nothing));
+        ASSERT_TRUE(held.back()->held());
+#else
         fs::remove(broken / name);
         fs::create_symlink("nowhere", broken / name);
+#endif
     }
     TempFolder nowhere;
 
@@ -146,7 +157,9 @@ TEST(GameFolder, ASeedThatCannotBeReadOrFoundIsReportedAndChangesNothing)
         const auto before = filesIn(home.path());
         const SeedOutcome outcome = seedGameFolder(home / "velmora", c.seed);
         if (*c.said) {
-            EXPECT_NE(outcome.error.find(c.said), std::string::npos) << outcome.error;
+            // In the system's own spelling of a path, which on Windows has backslashes.
+            const std::string said = files::utf8FromPath(fs::path(c.said).make_preferred());
+            EXPECT_NE(outcome.error.find(said), std::string::npos) << outcome.error;
         } else {
             EXPECT_EQ(outcome.error, "");
         }

@@ -13,7 +13,7 @@ using namespace velmora;
 
 namespace {
 
-const std::filesystem::path kShipped = std::filesystem::path(VELMORA_DATA_DIR) / "help";
+const std::filesystem::path kShipped = files::pathFromUtf8(VELMORA_DATA_DIR) / "help";
 
 std::string helpPage(const std::string& name)
 {
@@ -69,7 +69,7 @@ TEST(HelpPages, EveryLinkOfTheHelpReachesAPlaceOfIt)
         if (entry.path().extension() != ".html")
             continue;
         ++pages;
-        const std::string name = entry.path().filename().string();
+        const std::string name = files::utf8FromPath(entry.path().filename());
         const std::string page = helpPage(name);
         SCOPED_TRACE(name);
         EXPECT_NE(page.find("charset=utf-8"), std::string::npos);

@@ -2,6 +2,7 @@
 // refused or unreadable file gives the reader's default or the write error, never a lost or changed file.
 #include "game/Messages.h"
 #include "settings/IniFile.h"
+#include "tests/FileObstacles.h"
 #include "tests/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -216,8 +217,9 @@ TEST_F(IniFileTest, AWriteLeavesTheRestOfTheFileByteForByte)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         put(base);
-        const auto mode = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
-        fs::permissions(file(), mode);
+        // As far as the system keeps them: Windows keeps only whether the file is read-only.
+        fs::permissions(file(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+        const fs::perms mode = fs::status(file()).permissions();
         IniFile f = ini();
         c.write(f);
         EXPECT_EQ(bytes(), c.expected);
@@ -252,12 +254,15 @@ TEST_F(IniFileTest, GameFindsTheFileWithoutRegardToCase)
 
     EXPECT_EQ(IniFile::game().path(), root / "Game.ini");
 
+    // Windows finds the file under either spelling; only the file itself is compared.
     std::ofstream(root / "game.ini", std::ios::binary) << "[Track]\r\nPosition=30\r\n";
     IniFile f = IniFile::game();
-    EXPECT_EQ(f.path(), root / "game.ini");
+    EXPECT_TRUE(fs::equivalent(f.path(), root / "game.ini"));
     EXPECT_EQ(f.readInteger("Track", "Position", 10), 30);
     f.writeInteger("Track", "Position", 40);
-    EXPECT_EQ(listing(root), std::set<fs::path>{"game.ini"});
+    const std::set<fs::path> after = listing(root);
+    ASSERT_EQ(after.size(), 1u);
+    EXPECT_TRUE(fs::equivalent(root / *after.begin(), root / "game.ini"));
     EXPECT_EQ(IniFile::game().readInteger("Track", "Position", 10), 40);
 
     const fs::path other = root / "other";
@@ -279,35 +284,40 @@ TEST_F(IniFileTest, TroubleGivesTheDefaultOrTheWriteError)
 
     const struct {
         const char* what;
-        std::function<void(const fs::path&)> setUp;
+        std::function<bool(const fs::path&)> setUp; // false where the system cannot make the case
         fs::path file; // relative to the test's folder
         std::string expectedRead;
         bool writeRefused;
     } cases[] = {
         {"read-only folder", [&](const fs::path& p) {
              std::ofstream(p, std::ios::binary) << plain;
-             fs::permissions(p.parent_path(), fs::perms::owner_write, fs::perm_options::remove);
+             return makeFolderReadOnly(p.parent_path());
          }, "Game.ini", "Anna", true},
         {"read-only file", [&](const fs::path& p) {
              std::ofstream(p, std::ios::binary) << plain;
              fs::permissions(p, fs::perms::owner_read);
+             return true;
          }, "Game.ini", "Anna", true},
-        {"folder in place of the file", [](const fs::path& p) { fs::create_directory(p); },
+        {"folder in place of the file", [](const fs::path& p) { return fs::create_directory(p); },
          "Game.ini", "default", true},
-        {"missing folder", [](const fs::path&) {}, "absent/Game.ini", "default", true},
-        {"binary garbage", [&](const fs::path& p) { std::ofstream(p, std::ios::binary) << garbage; },
+        {"missing folder", [](const fs::path&) { return true; }, "absent/Game.ini", "default", true},
+        {"binary garbage", [&](const fs::path& p) { return (std::ofstream(p, std::ios::binary) << garbage).good(); },
          "Game.ini", "default", false},
-        {"a 10 MB line", [&](const fs::path& p) { std::ofstream(p, std::ios::binary) << huge; },
+        {"a 10 MB line", [&](const fs::path& p) { return (std::ofstream(p, std::ios::binary) << huge).good(); },
          "Game.ini", std::string(2047, 'x'), false},
         {"missing section", [&](const fs::path& p) {
-             std::ofstream(p, std::ios::binary) << "[Phone]\r\nV1=Anna\r\n";
+             return (std::ofstream(p, std::ios::binary) << "[Phone]\r\nV1=Anna\r\n").good();
          }, "Game.ini", "default", false},
     };
+    std::string unmade;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const TempFolder caseFolder;
         const fs::path path = caseFolder / c.file;
-        c.setUp(path);
+        if (!c.setUp(path)) {
+            unmade += std::string(unmade.empty() ? "" : ", ") + c.what;
+            continue;
+        }
         const auto before = fs::is_regular_file(path) ? files::readBytes(path) : std::nullopt;
         const auto folderBefore = listing(caseFolder.path());
 
@@ -322,7 +332,7 @@ TEST_F(IniFileTest, TroubleGivesTheDefaultOrTheWriteError)
             } catch (const files::FileError& e) {
                 EXPECT_EQ(e.failure(), files::FileError::Failure::Write);
                 EXPECT_EQ(e.path(), path);
-                EXPECT_EQ(messages::fileError(e), "Unable to write to " + path.string());
+                EXPECT_EQ(messages::fileError(e), "Unable to write to " + files::utf8FromPath(path));
             }
             if (before) {
                 EXPECT_EQ(files::readBytes(path), before);
@@ -337,6 +347,8 @@ TEST_F(IniFileTest, TroubleGivesTheDefaultOrTheWriteError)
             EXPECT_EQ(after->substr(0, before->size()), *before);
         }
     }
+    if (!unmade.empty())
+        GTEST_SKIP() << "every other case ran, but not " << unmade << ": " << kFoldersTakeFilesWhenReadOnly;
 }
 
 TEST_F(IniFileTest, ABatchWritesTheFileOnceAsTheWritesOneByOneWould)
@@ -379,7 +391,7 @@ TEST_F(IniFileTest, ARefusedBatchLeavesTheOldFileWhole)
         ++refusals;
         EXPECT_EQ(e.failure(), files::FileError::Failure::Write);
         EXPECT_EQ(e.path(), file());
-        EXPECT_EQ(messages::fileError(e), "Unable to write to " + file().string());
+        EXPECT_EQ(messages::fileError(e), "Unable to write to " + files::utf8FromPath(file()));
     }
     EXPECT_EQ(refusals, 1);
     EXPECT_EQ(bytes(), "[User]\r\nVieta1=Old\r\nPunkti1=100\r\n");

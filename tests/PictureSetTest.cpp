@@ -64,7 +64,7 @@ TEST(Pictures, ARefusedWriteIsReportedAndTheOthersAreStillWritten)
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_EQ(failures[0].failure(), files::FileError::Failure::Write);
     EXPECT_EQ(failures[0].path(), folder / "Fifty.bmp");
-    EXPECT_EQ(messages::fileError(failures[0]), "Unable to write to " + (folder / "Fifty.bmp").string());
+    EXPECT_EQ(messages::fileError(failures[0]), "Unable to write to " + files::utf8FromPath(folder / "Fifty.bmp"));
     EXPECT_EQ(folder.read("Fifty.bmp"), "BM fifty");
     EXPECT_EQ(folder.read("Hal.bmp"), "BM drawn 3");
 }

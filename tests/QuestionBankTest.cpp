@@ -2,6 +2,7 @@
 #include "game/Messages.h"
 #include "game/QuestionBank.h"
 #include "settings/AtomicFile.h"
+#include "tests/FileObstacles.h"
 #include "tests/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -152,8 +153,8 @@ TEST_F(QuestionFolder, AFileThatCannotBeRewrittenIsLeftAsItWasAndRotatedInMemory
 {
     const std::string file = "Q1\r\na\r\nb*\r\nc\r\nd\r\nQ2\r\na\r\nb*\r\nc\r\nd\r\n";
     write(2, file);
-    fs::permissions(root / "Quests", fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
-                    fs::perm_options::remove);
+    if (!makeFolderReadOnly(root / "Quests"))
+        GTEST_SKIP() << kFoldersTakeFilesWhenReadOnly;
     QuestionBank bank(root);
     for (const char* front : {"Q2", "Q1", "Q2"}) {
         bank.rotateQuestionFile(2);
@@ -294,15 +295,16 @@ TEST_F(QuestionFolder, ARefusedAppendLeavesTheFileAsItWasAndSaysWhy)
         return "no error";
     };
 
-    EXPECT_EQ(failure(3), "File not found\r" + (root / questionFilePath(3)).lexically_normal().string());
+    EXPECT_EQ(failure(3), "File not found\r" + files::utf8FromPath((root / questionFilePath(3)).lexically_normal()));
     EXPECT_FALSE(fs::exists(root / questionFilePath(3)));
 
     const std::string file = "Q\r\na*\r\nb\r\nc\r\nd\r\n";
     write(4, file);
     fs::permissions(root / questionFilePath(4), fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                     fs::perm_options::remove);
-    EXPECT_NE(failure(4).find(questionFilePath(4).string()), std::string::npos);
+    EXPECT_NE(failure(4).find(files::utf8FromPath(questionFilePath(4))), std::string::npos);
     EXPECT_EQ(read(4), file);
+    makeWritable(root / questionFilePath(4));
 
     fs::remove_all(root / "Quests");
     EXPECT_EQ(failure(0).rfind("File not found\r", 0), 0u);

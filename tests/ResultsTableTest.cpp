@@ -4,6 +4,7 @@
 #include "game/ResultsTable.h"
 #include "settings/Cp1257.h"
 
+#include "FileObstacles.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -138,9 +139,8 @@ TEST(ResultsTest, ARefusedWriteThrowsAndKeepsTheTable)
     const Sums before{64000, 8000, 0, 0, 0, 0};
     writeTable(settings, before);
     const std::string bytes = folder.read("Game.ini");
-    std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
-                                                    std::filesystem::perms::others_write,
-                                 std::filesystem::perm_options::remove);
+    if (!makeFolderReadOnly(folder.path()))
+        GTEST_SKIP() << kFoldersTakeFilesWhenReadOnly;
     EXPECT_THROW(recordGameEnd(settings, 12, 125000, kPlayer), files::FileError);
     EXPECT_THROW(recordTakenSum(settings, 125000, 125000, kPlayer), files::FileError);
     EXPECT_EQ(folder.read("Game.ini"), bytes);

@@ -2,6 +2,7 @@
 // and the game itself accepts almost anything (a stray line shifts every later block).
 #include <gtest/gtest.h>
 
+#include "settings/AtomicFile.h"
 #include "settings/Cp1257.h"
 
 #include <algorithm>
@@ -74,7 +75,7 @@ bool isBlank(char c)
 void readFile(int level, Bank& bank)
 {
     const std::string name = fileName(level);
-    const std::filesystem::path path = std::filesystem::path(VELMORA_DATA_DIR) / "Quests" / name;
+    const std::filesystem::path path = files::pathFromUtf8(VELMORA_DATA_DIR) / "Quests" / name;
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         bank.problems.push_back(name + ": missing");

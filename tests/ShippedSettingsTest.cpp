@@ -17,7 +17,7 @@ using namespace velmora;
 
 namespace {
 
-const std::filesystem::path kShipped = VELMORA_DATA_DIR;
+const std::filesystem::path kShipped = files::pathFromUtf8(VELMORA_DATA_DIR);
 
 // Latvian letters, blanks between words.
 bool isLatvianName(const std::string& utf8)

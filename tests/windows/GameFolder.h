@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/QuestionBank.h"
+#include "settings/AtomicFile.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -26,9 +27,9 @@ public:
     std::string path() const { return dir_.path().toStdString(); }
     void writeQuestionFile(int level, const std::string& bytes) const
     {
-        std::ofstream(dir_.filePath(QString::fromStdString(questionFilePath(level).string())).toStdString(),
-                      std::ios::binary)
-            << bytes;
+        // Through the UTF-8 helper: a plain std::string path is the ANSI code page on Windows.
+        const QString file = dir_.filePath(QString::fromStdString(files::utf8FromPath(questionFilePath(level))));
+        std::ofstream(files::pathFromUtf8(file.toStdString()), std::ios::binary) << bytes;
     }
 
     // Each level's file holds one block, "Question <level>" with "Right <level>" among three wrong answers; the

@@ -1,6 +1,7 @@
 // Every shipped question must be readable in the main window at the look it is built with: the question label
 // clips what does not fit, and an answer label grown too wide runs under its neighbour or the money ladder.
 #include "platform/Labels.h"
+#include "settings/AtomicFile.h"
 #include "settings/Cp1257.h"
 #include "tests/windows/WindowTest.h"
 
@@ -36,12 +37,12 @@ std::vector<Block> readBank()
 {
     std::vector<Block> bank;
     for (int level = 0; level < kLevelCount; ++level) {
-        std::ifstream in(dataFile(level).toStdString(), std::ios::binary);
+        std::ifstream in(files::pathFromUtf8(dataFile(level).toStdString()), std::ios::binary);
         const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
         std::vector<QString> lines;
         for (std::size_t start = 0, end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2)
             lines.push_back(QString::fromStdString(cp1257::toUtf8(bytes.substr(start, end - start))));
-        const QString name = QString::fromStdString(questionFilePath(level).filename().string());
+        const QString name = QString::fromStdString(files::utf8FromPath(questionFilePath(level).filename()));
         for (std::size_t first = 0; first + 5 <= lines.size(); first += 5) {
             Block block{name + QLatin1Char(':') + QString::number(first + 1), lines[first], {}};
             for (std::size_t a = 0; a < 4; ++a) {
