@@ -9,6 +9,17 @@ namespace {
 
 constexpr const char* kFileNames[kPictureCount] = {"Fons.bmp", "Fifty.bmp", "Phone.bmp", "Hal.bmp"};
 
+// Asked of the file as it is now, not as it was at start: another hand may have changed it since.
+bool holds(const std::filesystem::path& path, const std::string& bytes)
+{
+    try {
+        const std::optional<std::string> held = files::readBytes(path);
+        return held && *held == bytes;
+    } catch (const files::FileError&) {
+        return false;
+    }
+}
+
 } // namespace
 
 PictureSet::PictureSet(std::filesystem::path folder) : folder_(std::move(folder))
@@ -54,6 +65,8 @@ std::vector<files::FileError> PictureSet::save(const PictureEncoder& asBitmap) c
             continue;
         const std::optional<std::string> bitmap = asBitmap(id, file.bytes);
         if (!bitmap)
+            continue;
+        if (holds(path(id), *bitmap))
             continue;
         try {
             files::writeBytesAtomically(path(id), *bitmap);

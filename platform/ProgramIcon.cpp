@@ -108,12 +108,28 @@ QImage programIconImage(int size)
     return image;
 }
 
+namespace {
+
+constexpr int kResourceSizes[] = {16, 32, 48, 256};
+
+QString resourceFile(int size)
+{
+    return QStringLiteral(":/icon/%1.png").arg(size);
+}
+
+} // namespace
+
 QIcon programIcon()
 {
     QIcon icon;
-    for (const int size : {16, 32, 48, 256})
-        icon.addPixmap(QPixmap::fromImage(programIconImage(size)));
+    for (const int size : kResourceSizes)
+        icon.addFile(resourceFile(size), QSize(size, size));
     return icon;
+}
+
+QPixmap largeProgramIcon()
+{
+    return QPixmap(resourceFile(256), "PNG");
 }
 
 } // namespace velmora

@@ -58,7 +58,7 @@ AboutWindow::AboutWindow(HelpLinks& links, GameCourse& course, QWidget* parent)
     programIcon = new QLabel(panel);
     programIcon->setGeometry(8, 8, 38, 57);
     programIcon->setScaledContents(true);
-    programIcon->setPixmap(QPixmap::fromImage(programIconImage(256)));
+    programIcon->setPixmap(largeProgramIcon());
     programIcon->setAccessibleName(QStringLiteral("Spēles ikona: zelta monētu kaudze zilā laukumā"));
 
     productName = makeLabel<QLabel>(panel, {89, 10}, QStringLiteral("\" Zināšanu spēles datorvariants\""), 11, true);
