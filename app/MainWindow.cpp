@@ -224,7 +224,8 @@ void MainWindow::drawPictures()
         const int revision = pictures[id].revision;
         return std::exchange(drawn, revision) != revision || newResolution;
     };
-    if (newResolution)
+    // Drawn when a game first shows it: between games it is hidden, and a start shows no game.
+    if (game_.view().moneyBagShown && std::exchange(moneyBagDpr_, dpr) != dpr)
         moneyBag->setPixmap(QPixmap::fromImage(pictures::moneyBag(dpr)));
     if (changed(PictureId::Backdrop))
         backdrop->setPixmap(QPixmap::fromImage(pictures::shown(PictureId::Backdrop, pictures[PictureId::Backdrop].bytes, dpr)));

@@ -124,8 +124,6 @@ AddQuestionWindow::AddQuestionWindow(QuestionEditor& editor, HelpLinks& links, Q
     helpButton = makeButton(QStringLiteral("&Palīdzība"), this, {400, 344, 97, 25});
     helpButton->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
 
-    fontDialog = new FontDialog(this);
-
     connect(levelList, &QComboBox::activated, this, [this](int index) { handle([this, index] { editor_.chooseLevel(index); }); });
     connect(newButton, &QPushButton::clicked, this, [this] {
         handle([this] { editor_.startNew(); });
@@ -151,6 +149,9 @@ void AddQuestionWindow::handle(const std::function<void()>& handler)
 void AddQuestionWindow::askForFont()
 {
     const FontData held = editor_.view().fontDialog;
+    // Qt's font dialog reads every face of the system as it is made; most games never ask for a font.
+    if (!fontDialog)
+        fontDialog = new FontDialog(this);
     fontDialog->setCurrent(held);
     std::optional<FontData> chosen;
     if (fontDialog->exec() == QDialog::Accepted)

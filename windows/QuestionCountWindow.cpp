@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include <cstdint>
+#include <utility>
 
 namespace velmora {
 
@@ -109,8 +110,8 @@ QuestionCountWindow::QuestionCountWindow(const MainWindowView& view, QWidget* pa
     setPalette(grey);
     move(245, 128);
 
+    // The sky is drawn when the window is first shown, for the screen it is shown on.
     nightSky = new QLabel(this);
-    nightSky->setPixmap(drawNightSky(devicePixelRatioF()));
     nightSky->setGeometry(QRect(QPoint(0, 0), kSkySize));
     nightSky->setAccessibleName(QStringLiteral("Zvaigžņotas nakts debesis"));
 
@@ -151,6 +152,9 @@ void QuestionCountWindow::refresh()
 
 void QuestionCountWindow::showEvent(QShowEvent* event)
 {
+    const qreal dpr = devicePixelRatioF();
+    if (std::exchange(skyDpr_, dpr) != dpr)
+        nightSky->setPixmap(drawNightSky(dpr));
     refresh();
     SecondaryWindow::showEvent(event);
 }
