@@ -247,7 +247,13 @@ bool isPlainBitmap(const std::string& bytes)
 
 QImage decoded(const std::string& bytes)
 {
-    return QImage::fromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()));
+    const auto* data = reinterpret_cast<const uchar*>(bytes.data());
+    const int size = static_cast<int>(bytes.size());
+    // Nearly always a bitmap: named so, the reader is not sought among all the formats Qt knows.
+    if (bytes.rfind("BM", 0) == 0)
+        if (QImage image = QImage::fromData(data, size, "BMP"); !image.isNull())
+            return image;
+    return QImage::fromData(data, size);
 }
 
 } // namespace
