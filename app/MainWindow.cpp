@@ -270,7 +270,10 @@ void MainWindow::refresh()
         palette.setColor(QPalette::Window, toQColor(answer.color));
         label->setPalette(palette);
         label->setAutoFillBackground(!answer.transparent);
-        label->adjustSize();
+        // A hidden text is laid out when it is shown again: laying it out loads its font, and between games
+        // most of this window is hidden.
+        if (answer.visible)
+            label->adjustSize();
         label->setVisible(answer.visible);
     }
 
@@ -289,7 +292,8 @@ void MainWindow::refresh()
         label->setFont(toQFont(font));
         setTextColor(label, font.color);
         label->move(rung.left, rung.top);
-        label->adjustSize();
+        if (main.ladder.visible)
+            label->adjustSize();
         label->setVisible(main.ladder.visible);
     }
 
@@ -304,7 +308,8 @@ void MainWindow::refresh()
     countdownCaption->setFont(toQFont(main.countdownCaption.font));
     setTextColor(countdownCaption, main.countdownCaption.font.color);
     countdownCaption->setEnabled(main.countdownCaptionEnabled);
-    countdownCaption->adjustSize();
+    if (main.countdownCaption.visible)
+        countdownCaption->adjustSize();
     countdownCaption->setVisible(main.countdownCaption.visible);
     secondsDisplay->setText(qs(game_.countdown().shown()));
     secondsDisplay->setVisible(main.secondsShown);

@@ -24,7 +24,6 @@ Label* makeLabel(QWidget* parent, QPoint place, const QString& text, int pixels,
     label->setFont(pixelFont("MS Sans Serif", pixels, bold));
     setTextColor(label, color);
     label->move(place);
-    label->adjustSize();
     return label;
 }
 
@@ -36,7 +35,6 @@ ClickableLabel* makeLink(QWidget* parent, QPoint place, const std::string& text,
     QFont font = link->font();
     font.setUnderline(true);
     link->setFont(font);
-    link->adjustSize();
     link->setCursor(Qt::PointingHandCursor);
     link->setAccessibleName(qs(text).trimmed());
     link->setAccessibleDescription(leadsTo);
@@ -76,6 +74,11 @@ AboutWindow::AboutWindow(HelpLinks& links, GameCourse& course, QWidget* parent)
                                            QStringLiteral("Spēles, jaunākās versijas un jautājumu failus var meklēt: "), 13, true);
     homePageLink = makeLink(panel, {144, 192}, address::homePage(), 13, false,
                             QStringLiteral("Atver autora personīgo lapu"));
+
+    for (QLabel* text : {productName, version, authorCaption, static_cast<QLabel*>(authorMail), firstQuestionsCaption,
+                         static_cast<QLabel*>(secondContributorMail), thanksCaption, static_cast<QLabel*>(firstContributorMail),
+                         whereToLookCaption, static_cast<QLabel*>(homePageLink)})
+        fitToText(text);
 
     okButton = new QPushButton(QStringLiteral("Labi"), this);
     okButton->setGeometry(178, 244, 75, 25);

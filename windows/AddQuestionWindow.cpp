@@ -122,7 +122,7 @@ AddQuestionWindow::AddQuestionWindow(QuestionEditor& editor, HelpLinks& links, Q
     fontButton = makeButton(QStringLiteral("Mainīt &Fontu"), this, {48, 344, 89, 25});
     closeButton = makeButton(QStringLiteral("&Aizvērt"), this, {176, 344, 187, 25}, QStringLiteral("Aizvērt programmu"));
     helpButton = makeButton(QStringLiteral("&Palīdzība"), this, {400, 344, 97, 25});
-    helpButton->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    atFirstShow([this] { helpButton->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton)); });
 
     connect(levelList, &QComboBox::activated, this, [this](int index) { handle([this, index] { editor_.chooseLevel(index); }); });
     connect(newButton, &QPushButton::clicked, this, [this] {

@@ -38,7 +38,6 @@ QLabel* makeLabel(const QString& caption, QWidget* parent, QPoint place, const Q
     label->setTextFormat(Qt::PlainText);
     label->setFont(font);
     label->move(place);
-    label->adjustSize();
     return label;
 }
 
@@ -82,6 +81,8 @@ OptionsWindow::OptionsWindow(Options& options, HelpLinks& links, int pixelsPerIn
     secondsCaption = makeLabel(QStringLiteral("sek."), countdownGroup, {440, 40}, large);
     offNotice = makeLabel(QString(), countdownGroup, {176, 32}, font());
     offNotice->hide();
+    for (QLabel* label : {lengthCaption, secondsCaption})
+        fitToText(label);
     lengthSlider = new QSlider(Qt::Horizontal, countdownGroup);
     lengthSlider->setGeometry(0, 81, 473, 40);
     lengthSlider->setRange(Countdown::kShortest, Countdown::kLongest);
@@ -179,7 +180,7 @@ void OptionsWindow::refresh()
         lengthSlider->setValue(length);
     }
     countdownLength->setText(QString::number(length));
-    countdownLength->adjustSize();
+    fitToText(countdownLength);
     // Neither button is selected when the settings say neither, which exclusive buttons would not allow.
     for (auto [button, checked] : {std::pair{countdownOnButton, view.countdownOn}, std::pair{countdownOffButton, view.countdownOff}}) {
         button->setAutoExclusive(false);
@@ -194,7 +195,7 @@ void OptionsWindow::refresh()
     offNotice->setText(qs(view.offNotice));
     offNotice->setFont(toQFont(view.offNoticeFont));
     setTextColor(offNotice, view.offNoticeFont.color);
-    offNotice->adjustSize();
+    fitToText(offNotice);
     offNotice->setVisible(view.offNoticeShown);
 
     // Each caption names what the next click will do.

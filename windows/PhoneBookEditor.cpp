@@ -19,7 +19,6 @@ QLabel* makeLabel(const QString& caption, QWidget* parent, QPoint place)
     label->setTextFormat(Qt::PlainText);
     label->setFont(pixelFont("MS Sans Serif", 13, false));
     label->move(place);
-    label->adjustSize();
     return label;
 }
 
@@ -37,9 +36,9 @@ PhoneBookEditor::PhoneBookEditor(PhoneBook& phoneBook, std::function<void()> pho
     auto* fieldPanel = new QFrame(this);
     fieldPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     fieldPanel->setGeometry(8, 16, 305, 193);
-    makeLabel(QStringLiteral("Kuru nomainīt:"), fieldPanel, {24, 24});
-    makeLabel(QStringLiteral("Vārds Uzvārds: "), fieldPanel, {16, 56});
-    makeLabel(QStringLiteral("Tālruņa numurs:"), fieldPanel, {56, 88});
+    fitToText(makeLabel(QStringLiteral("Kuru nomainīt:"), fieldPanel, {24, 24}));
+    fitToText(makeLabel(QStringLiteral("Vārds Uzvārds: "), fieldPanel, {16, 56}));
+    fitToText(makeLabel(QStringLiteral("Tālruņa numurs:"), fieldPanel, {56, 88}));
 
     newName = new QLineEdit(fieldPanel);
     newName->setGeometry(128, 56, 161, 25);

@@ -135,13 +135,13 @@ void PhoneWindow::refresh()
     const PhoneView& phone = phoneBook_.phone();
     for (std::size_t k = 0; k < kPhoneEntries; ++k) {
         names[k]->setText(qs(phone.catalogue[k].name));
-        names[k]->adjustSize();
+        fitToText(names[k]);
         numbers[k]->setText(qs(phone.catalogue[k].number));
-        numbers[k]->adjustSize();
+        fitToText(numbers[k]);
     }
     dialled->setText(qs(phone.dialled));
     friendAnswer->setText(shownLines(phone.friendAnswer));
-    friendAnswer->adjustSize();
+    fitToText(friendAnswer);
     friendAnswer->setVisible(phone.friendAnswerShown);
 }
 

@@ -124,7 +124,7 @@ QuestionCountWindow::QuestionCountWindow(const MainWindowView& view, QWidget* pa
         const int top = 8 + 24 * n;
         levelCaptions[i] = makeLabel(this, {24, top}, captionFont, clSilver, menuText);
         levelCaptions[i]->setText(QString::fromUtf8(kLevelCaptions[i]));
-        levelCaptions[i]->adjustSize();
+        fitToText(levelCaptions[i]);
         counts[i] = makeLabel(this, {230, top}, countFont, clRed, menuText);
     }
 
@@ -145,7 +145,7 @@ void QuestionCountWindow::refresh()
     for (std::size_t i = 0; i < counts.size(); ++i) {
         const QString count = QString::number(view_.questionCounts[i]);
         counts[i]->setText(count);
-        counts[i]->adjustSize();
+        fitToText(counts[i]);
         counts[i]->setAccessibleName(levelCaptions[i]->text().simplified() + QLatin1Char(' ') + count);
     }
 }

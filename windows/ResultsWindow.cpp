@@ -70,7 +70,7 @@ ResultsWindow::ResultsWindow(Results& results, HelpLinks& links, int pixelsPerIn
     clearButton->setGeometry(248, 72, 81, 25);
     helpButton = new QPushButton(QStringLiteral("&Palīdzība"), this);
     helpButton->setGeometry(248, 112, 83, 25);
-    helpButton->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    atFirstShow([this] { helpButton->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton)); });
 
     statusBar = new QStatusBar(this);
     statusBar->setSizeGripEnabled(false);

@@ -7,6 +7,9 @@
 #include <QEvent>
 #include <QWhatsThis>
 
+#include <algorithm>
+#include <utility>
+
 namespace velmora {
 
 SecondaryWindow::SecondaryWindow(QWidget* parent, const QString& title, QSize client, const QString& positionKey,
@@ -38,6 +41,35 @@ void SecondaryWindow::setHelp(std::function<void()> openHelp)
     f1->setShortcut(QKeySequence(Qt::Key_F1));
     connect(f1, &QAction::triggered, this, [this] { openHelp_(); });
     addAction(f1);
+}
+
+void SecondaryWindow::fitToText(QWidget* control)
+{
+    if (shown_)
+        control->adjustSize();
+    else if (std::find(unfitted_.begin(), unfitted_.end(), control) == unfitted_.end())
+        unfitted_.emplace_back(control);
+}
+
+void SecondaryWindow::atFirstShow(std::function<void()> act)
+{
+    if (shown_)
+        act();
+    else
+        firstShowActs_.push_back(std::move(act));
+}
+
+void SecondaryWindow::showEvent(QShowEvent* event)
+{
+    if (!shown_) {
+        shown_ = true;
+        for (QWidget* control : std::exchange(unfitted_, {}))
+            if (control)
+                control->adjustSize();
+        for (const std::function<void()>& act : std::exchange(firstShowActs_, {}))
+            act();
+    }
+    QDialog::showEvent(event);
 }
 
 bool SecondaryWindow::event(QEvent* event)

@@ -239,8 +239,9 @@ private slots:
         QCOMPARE(bag.size(), QSize(38, 38));
     }
 
-    // A bitmap of the form the program writes comes back byte for byte, undecoded; every other form of bitmap
-    // comes back as decoding and encoding it gives, so the shortcut never changes what is written.
+    // A bitmap of the form the program writes comes back byte for byte, undecoded, and is shown as Qt reads it;
+    // every other form comes back as decoding and encoding it gives, so the shortcut never changes what is
+    // written.
     void aBitmapAsTheProgramWritesItIsKeptAsItIs()
     {
         const auto encoded = [](const QImage& image) -> std::optional<std::string> {
@@ -295,6 +296,12 @@ private slots:
             const std::optional<std::string> bitmap = pictures::asBitmap(PictureId::FiftyFifty, c.bytes);
             QVERIFY2(bitmap == encoded(decoded(c.bytes)), c.what);
             QVERIFY2((bitmap == c.bytes) == c.kept, c.what);
+            // A damaged file is read with whatever memory its missing rows got, so only whole ones compare.
+            const QImage shown = pictures::shown(PictureId::FiftyFifty, c.bytes);
+            if (c.kept) {
+                QVERIFY2(shown == decoded(c.bytes).convertToFormat(shown.format()), c.what);
+                QVERIFY2(shown.dotsPerMeterX() == decoded(c.bytes).dotsPerMeterX(), c.what);
+            }
         }
     }
 
