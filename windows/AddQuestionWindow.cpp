@@ -62,7 +62,6 @@ AddQuestionWindow::AddQuestionWindow(QuestionEditor& editor, HelpLinks& links, Q
       editor_(editor), links_(links)
 {
     setWindowFlag(Qt::WindowMinimizeButtonHint);
-    setFont(pixelFont("MS Sans Serif", 11, false));
     setAutoFillBackground(true);
     QPalette silver = palette();
     silver.setColor(QPalette::Window, toQColor(clSilver));
@@ -70,7 +69,6 @@ AddQuestionWindow::AddQuestionWindow(QuestionEditor& editor, HelpLinks& links, Q
 
     questionGroup = new QGroupBox(QStringLiteral("Jautājums"), this);
     questionGroup->setGeometry(10, 16, 505, 65);
-    questionGroup->setFont(pixelFont("MS Sans Serif", 13, true));
     fields[0] = new QLineEdit(questionGroup);
     fields[0]->setGeometry(16, 25, 465, 24);
     fields[0]->setToolTip(QStringLiteral("Šeit ievadiet jautājumu"));
@@ -78,9 +76,6 @@ AddQuestionWindow::AddQuestionWindow(QuestionEditor& editor, HelpLinks& links, Q
 
     answerGroup = new QGroupBox(QStringLiteral("    Atbildes"), this);
     answerGroup->setGeometry(10, 96, 505, 113);
-    FontData groupFont = FontData::make("Times New Roman", 10, true, clBlack, kBalticCharset);
-    groupFont.setHeight(-13);
-    answerGroup->setFont(toQFont(groupFont));
     for (std::size_t k = 0; k < 4; ++k) {
         const QString letter(QLatin1Char('A' + static_cast<char>(k)));
         auto* field = new QLineEdit(answerGroup);
@@ -91,7 +86,6 @@ AddQuestionWindow::AddQuestionWindow(QuestionEditor& editor, HelpLinks& links, Q
 
         auto* mark = new QRadioButton(answerGroup);
         mark->move(kAnswerPlaces[k].mark);
-        mark->resize(mark->sizeHint());
         mark->setToolTip(QStringLiteral("Uzklikšķiniet pareizajai atbildei"));
         mark->setAccessibleName(QStringLiteral("Pareizā atbilde ir ") + letter);
         rightAnswerMarks[k] = mark;
@@ -104,6 +98,17 @@ AddQuestionWindow::AddQuestionWindow(QuestionEditor& editor, HelpLinks& links, Q
         connect(fields[k], &QLineEdit::textEdited, this, [this, k](const QString& text) {
             handle([this, k, &text] { editor_.type(static_cast<int>(k) + 1, text.toStdString()); });
         });
+
+    // The window's fonts are set as it is first shown: Qt loads a font as a group box or a field takes it.
+    atFirstShow([this] {
+        setFont(pixelFont("MS Sans Serif", 11, false));
+        questionGroup->setFont(pixelFont("MS Sans Serif", 13, true));
+        FontData groupFont = FontData::make("Times New Roman", 10, true, clBlack, kBalticCharset);
+        groupFont.setHeight(-13);
+        answerGroup->setFont(toQFont(groupFont));
+        for (QRadioButton* mark : rightAnswerMarks)
+            mark->resize(mark->sizeHint());
+    });
 
     savePanel = new QFrame(this);
     savePanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -168,7 +173,9 @@ void AddQuestionWindow::refresh()
         const QString text = qs(view.fields[k]);
         if (field->text() != text)
             field->setText(text);
-        field->setFont(fieldFont);
+        // A field lays its text out as it takes a font; that waits for the window's first show.
+        if (everShown())
+            field->setFont(fieldFont);
         field->setEnabled(view.fieldsOpen[k]);
         setBackground(field, view.fieldsOpen[k] ? kWindowColour : kUnavailableColour);
         QPalette palette = field->palette();

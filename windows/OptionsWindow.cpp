@@ -65,7 +65,8 @@ OptionsWindow::OptionsWindow(Options& options, HelpLinks& links, int pixelsPerIn
                       QSize(489, 465), QStringLiteral("Software\\Korvel 6\\Uzstādījumi"), true, 150),
       options_(options), links_(links), pixelsPerInch_(pixelsPerInch), mainWindowChanged_(std::move(mainWindowChanged))
 {
-    setFont(pixelFont("MS Sans Serif", 11, false));
+    // The window's own font is set as it is first shown: each group box loads it as it takes it.
+    atFirstShow([this] { setFont(pixelFont("MS Sans Serif", 11, false)); });
     const QFont large = pixelFont("Times New Roman", 19, false);
 
     countdownGroup = makeGroup(QStringLiteral("Taimera Uzstādījumi"), this, {0, 8, 489, 129});

@@ -45,9 +45,13 @@ void SecondaryWindow::setHelp(std::function<void()> openHelp)
 
 void SecondaryWindow::fitToText(QWidget* control)
 {
-    if (shown_)
+    if (shown_) {
         control->adjustSize();
-    else if (std::find(unfitted_.begin(), unfitted_.end(), control) == unfitted_.end())
+        return;
+    }
+    // Marked as sized, or Qt would size it to its text itself as it is made visible.
+    control->setAttribute(Qt::WA_Resized);
+    if (std::find(unfitted_.begin(), unfitted_.end(), control) == unfitted_.end())
         unfitted_.emplace_back(control);
 }
 
@@ -59,21 +63,17 @@ void SecondaryWindow::atFirstShow(std::function<void()> act)
         firstShowActs_.push_back(std::move(act));
 }
 
-void SecondaryWindow::showEvent(QShowEvent* event)
-{
-    if (!shown_) {
-        shown_ = true;
-        for (QWidget* control : std::exchange(unfitted_, {}))
-            if (control)
-                control->adjustSize();
-        for (const std::function<void()>& act : std::exchange(firstShowActs_, {}))
-            act();
-    }
-    QDialog::showEvent(event);
-}
 
 bool SecondaryWindow::event(QEvent* event)
 {
+    if (event->type() == QEvent::Show && !shown_) {
+        shown_ = true;
+        for (const std::function<void()>& act : std::exchange(firstShowActs_, {}))
+            act();
+        for (QWidget* control : std::exchange(unfitted_, {}))
+            if (control)
+                control->adjustSize();
+    }
     // The title bar's help button asks for a pointer that explains controls; this game explains whole windows.
     if (event->type() == QEvent::EnterWhatsThisMode && openHelp_) {
         QWhatsThis::leaveWhatsThisMode();

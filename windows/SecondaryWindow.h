@@ -31,12 +31,13 @@ public:
 
 protected:
     bool event(QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     // Sizes a control to its text: at once in a window that has been shown, else as the window is first shown.
     // Laying out a text loads its font, and most windows are never opened in a game.
     void fitToText(QWidget* control);
-    // Runs `act` as the window is first shown, or at once if it has been: for pictures only a shown window needs.
+    // Runs `act` as the window is first shown, before its own show handler, or at once if it has been shown:
+    // for the fonts and pictures only a shown window needs, in the order they are given.
     void atFirstShow(std::function<void()> act);
+    bool everShown() const { return shown_; }
 
 private:
     std::function<void()> openHelp_;
