@@ -56,7 +56,10 @@ AboutWindow::AboutWindow(HelpLinks& links, GameCourse& course, QWidget* parent)
     programIcon = new QLabel(panel);
     programIcon->setGeometry(8, 8, 38, 57);
     programIcon->setScaledContents(true);
-    programIcon->setPixmap(largeProgramIcon());
+    // Until the window is shown the label holds the icon's smallest size: the large one costs more to read than
+    // the rest of this window.
+    programIcon->setPixmap(velmora::programIcon().pixmap(16));
+    atFirstShow([this] { programIcon->setPixmap(largeProgramIcon()); });
     programIcon->setAccessibleName(QStringLiteral("Spēles ikona: zelta monētu kaudze zilā laukumā"));
 
     productName = makeLabel<QLabel>(panel, {89, 10}, QStringLiteral("\" Zināšanu spēles datorvariants\""), 11, true);

@@ -62,7 +62,8 @@ PhoneWindow::PhoneWindow(PhoneBook& phoneBook, QWidget* parent)
     : SecondaryWindow(parent, QStringLiteral("Uzzvani draugam, varbūt viņš zin pareizo atbildi ..."), QSize(401, 377), QStringLiteral("Software\\Korvel 6\\Phone"), true),
       phoneBook_(phoneBook)
 {
-    setFont(pixelFont("MS Sans Serif", 11, false));
+    // The window's own font is set as it is first shown: the catalogue's group box loads it as it takes it.
+    atFirstShow([this] { setFont(pixelFont("MS Sans Serif", 11, false)); });
 
     catalogueBox = new QGroupBox(QStringLiteral("Tālruņa  katalogs"), this);
     catalogueBox->setGeometry(0, 0, 185, 249);

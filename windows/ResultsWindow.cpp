@@ -44,7 +44,12 @@ ResultsWindow::ResultsWindow(Results& results, HelpLinks& links, int pixelsPerIn
 {
     // The window's face is a raster one whose smallest size is drawn for any smaller height, so that is the
     // size the buttons are read at.
-    setFont(pixelFont("MS Sans Serif", 11, false));
+    // Set as the window is first shown, with the table's font: a group box or a text loads its font as it takes
+    // it.
+    atFirstShow([this] {
+        setFont(pixelFont("MS Sans Serif", 11, false));
+        refresh();
+    });
 
     tableFrame = new QGroupBox(this);
     tableFrame->setGeometry(8, 16, 225, 193);
@@ -107,7 +112,8 @@ void ResultsWindow::refresh()
 
     FontData font = FontData::make("MS Sans Serif", 14, false, clBlue);
     font.setSize(14, pixelsPerInch_);
-    table->setFont(toQFont(font));
+    if (everShown())
+        table->setFont(toQFont(font));
     QPalette look = table->palette();
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         look.setColor(group, QPalette::Text, toQColor(font.color));
