@@ -7,6 +7,9 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include <array>
+#include <cstdint>
+
 namespace velmora {
 
 namespace pictures {
@@ -179,7 +182,7 @@ QImage moneyBag(qreal dpr)
 
 namespace {
 
-QImage drawn(PictureId id, qreal dpr = 1)
+QImage draw(PictureId id, qreal dpr)
 {
     switch (id) {
     case PictureId::Backdrop: return stageBackdrop(dpr);
@@ -190,9 +193,90 @@ QImage drawn(PictureId id, qreal dpr = 1)
     return audienceIcon(dpr);
 }
 
+// A drawing costs more than decoding a file, and a run asks for the same one at start and again at close: each
+// is drawn once at one device pixel a pixel and kept.
+QImage drawn(PictureId id, qreal dpr = 1)
+{
+    if (dpr != 1)
+        return draw(id, dpr);
+    static std::array<QImage, kPictureCount> kept;
+    QImage& image = kept[static_cast<std::size_t>(id)];
+    if (image.isNull())
+        image = draw(id, 1);
+    return image;
+}
+
+std::uint32_t little(const std::string& bytes, std::size_t at, int size)
+{
+    std::uint32_t value = 0;
+    for (int k = size - 1; k >= 0; --k)
+        value = value << 8 | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(k)]);
+    return value;
+}
+
+// Whether the bytes are a bitmap exactly as Qt writes a picture without a palette, so that decoding and
+// encoding them again would give the same bytes: a 54-byte header of the usual kind with a resolution,
+// 24-bit pixels in rows from the bottom up, each row padded with zeros to four bytes. That is what the program
+// itself leaves in the game folder, so a close finds out cheaply that the files hold their pictures already.
+bool isPlainBitmap(const std::string& bytes)
+{
+    constexpr std::size_t kHeader = 54;
+    if (bytes.size() < kHeader || bytes.compare(0, 2, "BM") != 0)
+        return false;
+    const auto width = static_cast<std::int32_t>(little(bytes, 18, 4));
+    const auto height = static_cast<std::int32_t>(little(bytes, 22, 4));
+    if (width <= 0 || height <= 0 || width > 32767 || height > 32767)
+        return false;
+    const std::size_t pixels = static_cast<std::size_t>(width) * 3;
+    const std::size_t row = (pixels + 3) / 4 * 4;
+    const std::size_t image = row * static_cast<std::size_t>(height);
+    const bool header = little(bytes, 2, 4) == kHeader + image && little(bytes, 6, 4) == 0
+                        && little(bytes, 10, 4) == kHeader && little(bytes, 14, 4) == 40 && little(bytes, 26, 2) == 1
+                        && little(bytes, 28, 2) == 24 && little(bytes, 30, 4) == 0 && little(bytes, 34, 4) == image
+                        && static_cast<std::int32_t>(little(bytes, 38, 4)) > 0
+                        && static_cast<std::int32_t>(little(bytes, 42, 4)) > 0 && little(bytes, 46, 4) == 0
+                        && little(bytes, 50, 4) == 0;
+    if (!header || bytes.size() != kHeader + image)
+        return false;
+    for (std::size_t start = kHeader + pixels; start < bytes.size(); start += row)
+        for (std::size_t k = 0; k < row - pixels; ++k)
+            if (bytes[start + k] != 0)
+                return false;
+    return true;
+}
+
+// A bitmap of that plain form read straight into an image, as Qt's reader would read it, at a fraction of the
+// cost: the backdrop is read at every start.
+QImage plainBitmapImage(const std::string& bytes)
+{
+    const auto width = static_cast<int>(little(bytes, 18, 4));
+    const auto height = static_cast<int>(little(bytes, 22, 4));
+    const std::size_t row = (static_cast<std::size_t>(width) * 3 + 3) / 4 * 4;
+    QImage image(width, height, QImage::Format_RGB32);
+    if (image.isNull())
+        return image;
+    for (int y = 0; y < height; ++y) {
+        const auto* from = reinterpret_cast<const unsigned char*>(bytes.data()) + 54 + row * static_cast<std::size_t>(height - 1 - y);
+        auto* to = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x, from += 3)
+            to[x] = qRgb(from[2], from[1], from[0]);
+    }
+    image.setDotsPerMeterX(static_cast<int>(little(bytes, 38, 4)));
+    image.setDotsPerMeterY(static_cast<int>(little(bytes, 42, 4)));
+    return image;
+}
+
 QImage decoded(const std::string& bytes)
 {
-    return QImage::fromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()));
+    if (isPlainBitmap(bytes))
+        return plainBitmapImage(bytes);
+    const auto* data = reinterpret_cast<const uchar*>(bytes.data());
+    const int size = static_cast<int>(bytes.size());
+    // Nearly always a bitmap: named so, the reader is not sought among all the formats Qt knows.
+    if (bytes.rfind("BM", 0) == 0)
+        if (QImage image = QImage::fromData(data, size, "BMP"); !image.isNull())
+            return image;
+    return QImage::fromData(data, size);
 }
 
 } // namespace
@@ -209,6 +293,8 @@ QImage shown(PictureId id, const std::string& bytes, qreal dpr)
 
 std::optional<std::string> asBitmap(PictureId id, const std::string& bytes)
 {
+    if (isPlainBitmap(bytes))
+        return bytes;
     const QImage image = bytes.empty() ? drawn(id) : decoded(bytes);
     if (image.isNull())
         return std::nullopt;

@@ -230,7 +230,8 @@ void MainWindow::drawPictures()
         const int revision = pictures[id].revision;
         return std::exchange(drawn, revision) != revision || newResolution;
     };
-    if (newResolution)
+    // Drawn when a game first shows it: between games it is hidden, and a start shows no game.
+    if (game_.view().moneyBagShown && std::exchange(moneyBagDpr_, dpr) != dpr)
         moneyBag->setPixmap(QPixmap::fromImage(pictures::moneyBag(dpr)));
     if (changed(PictureId::Backdrop))
         backdrop->setPixmap(QPixmap::fromImage(pictures::shown(PictureId::Backdrop, pictures[PictureId::Backdrop].bytes, dpr)));
@@ -275,9 +276,12 @@ void MainWindow::refresh()
         palette.setColor(QPalette::Window, toQColor(answer.color));
         label->setPalette(palette);
         label->setAutoFillBackground(!answer.transparent);
-        label->adjustSize();
-        if (answer.visible)
+        // A hidden text is laid out when it is shown again: laying it out loads its font, and between games
+        // most of this window is hidden.
+        if (answer.visible) {
+            label->adjustSize();
             label->show();
+        }
     }
     // The keys' answer takes the focus before any answer is hidden, so that the focus never passes through a
     // hidden one on its way, and a screen reader hears only where it lands.
@@ -302,7 +306,8 @@ void MainWindow::refresh()
         label->setFont(toQFont(font));
         setTextColor(label, font.color);
         label->move(rung.left, rung.top);
-        label->adjustSize();
+        if (main.ladder.visible)
+            label->adjustSize();
         label->setVisible(main.ladder.visible);
     }
 
@@ -317,7 +322,8 @@ void MainWindow::refresh()
     countdownCaption->setFont(toQFont(main.countdownCaption.font));
     setTextColor(countdownCaption, main.countdownCaption.font.color);
     countdownCaption->setEnabled(main.countdownCaptionEnabled);
-    countdownCaption->adjustSize();
+    if (main.countdownCaption.visible)
+        countdownCaption->adjustSize();
     countdownCaption->setVisible(main.countdownCaption.visible);
     secondsDisplay->setText(qs(game_.countdown().shown()));
     secondsDisplay->setVisible(main.secondsShown);

@@ -85,6 +85,7 @@ private:
     Game& game_;
     std::array<int, kPictureCount> pictureRevisions_{-1, -1, -1, -1};
     qreal picturesDpr_ = 0; // the screen's device pixels to a pixel that the pictures are drawn for
+    qreal moneyBagDpr_ = 0; // the same for the money bag, none until a game shows it
     bool closed_ = false;
 };
 

@@ -3,11 +3,34 @@
 
 #include "settings/AtomicFile.h"
 
+#include <algorithm>
+#include <array>
+#include <fstream>
+
 namespace velmora {
 
 namespace {
 
 constexpr const char* kFileNames[kPictureCount] = {"Fons.bmp", "Fifty.bmp", "Phone.bmp", "Hal.bmp"};
+
+// Asked of the file as it is now, not as it was at start: another hand may have changed it since. Compared a
+// piece at a time, so that a close holds no third copy of the backdrop.
+bool holds(const std::filesystem::path& path, const std::string& bytes)
+{
+    std::error_code ec;
+    if (std::filesystem::file_size(path, ec) != bytes.size() || ec)
+        return false;
+    std::ifstream in(path, std::ios::binary);
+    std::array<char, 1 << 16> piece;
+    for (std::size_t at = 0; at < bytes.size();) {
+        in.read(piece.data(), static_cast<std::streamsize>(std::min(piece.size(), bytes.size() - at)));
+        const auto got = static_cast<std::size_t>(in.gcount());
+        if (got == 0 || bytes.compare(at, got, piece.data(), got) != 0)
+            return false;
+        at += got;
+    }
+    return true;
+}
 
 } // namespace
 
@@ -54,6 +77,8 @@ std::vector<files::FileError> PictureSet::save(const PictureEncoder& asBitmap) c
             continue;
         const std::optional<std::string> bitmap = asBitmap(id, file.bytes);
         if (!bitmap)
+            continue;
+        if (holds(path(id), *bitmap))
             continue;
         try {
             files::writeBytesAtomically(path(id), *bitmap);

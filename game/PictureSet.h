@@ -38,7 +38,9 @@ public:
     void replace(PictureId id, std::string bytes);
 
     // Writes each picture back as a bitmap, except a kept file and bytes the encoder cannot draw (a player's
-    // file the program could not read must not lose its content). Returns the refused writes.
+    // file the program could not read must not lose its content), and a file that already holds exactly the
+    // bitmap: most closes change no picture, and a rewrite would only cost time and wear. A missing file is
+    // written. Returns the refused writes.
     std::vector<files::FileError> save(const PictureEncoder& asBitmap) const;
 
 private:

@@ -1,10 +1,15 @@
 // Drawing the program's icon.
 #include "platform/ProgramIcon.h"
 
+#include <QIconEngine>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+
+#include <algorithm>
+#include <array>
+#include <iterator>
 
 namespace velmora {
 
@@ -108,12 +113,78 @@ QImage programIconImage(int size)
     return image;
 }
 
+namespace {
+
+constexpr int kResourceSizes[] = {16, 32, 48, 256};
+
+QString resourceFile(int size)
+{
+    return QStringLiteral(":/icon/%1.png").arg(size);
+}
+
+// Qt's own icon of files decodes every size as it is added; this one decodes a size when it is first asked for
+// (a desktop asks for them when it shows a window, the offscreen platform never), and keeps it.
+class ResourceIconEngine : public QIconEngine {
+public:
+    QIconEngine* clone() const override { return new ResourceIconEngine(*this); }
+
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        QList<QSize> sizes;
+        if (mode == QIcon::Normal && state == QIcon::Off)
+            for (const int size : kResourceSizes)
+                sizes << QSize(size, size);
+        return sizes;
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        const int side = std::min(size.width(), size.height());
+        return QSize(std::min(side, fileSize(side)), std::min(side, fileSize(side)));
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        const int side = std::min(size.width(), size.height());
+        const int file = fileSize(side);
+        QPixmap& kept = pixmaps_[static_cast<std::size_t>(std::find(std::begin(kResourceSizes), std::end(kResourceSizes), file) - std::begin(kResourceSizes))];
+        if (kept.isNull())
+            kept = QPixmap(resourceFile(file), "PNG");
+        if (side >= file || kept.isNull())
+            return kept;
+        return kept.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const QPixmap shown = pixmap(rect.size() * painter->device()->devicePixelRatio(), mode, state);
+        const QSize fitted = shown.size().scaled(rect.size(), Qt::KeepAspectRatio);
+        painter->drawPixmap(QRect(QPoint(), fitted).translated(rect.center() - QRect(QPoint(), fitted).center()), shown);
+    }
+
+private:
+    // The smallest file at least `side` pixels square, else the largest.
+    static int fileSize(int side)
+    {
+        for (const int size : kResourceSizes)
+            if (size >= side)
+                return size;
+        return kResourceSizes[std::size(kResourceSizes) - 1];
+    }
+
+    std::array<QPixmap, std::size(kResourceSizes)> pixmaps_;
+};
+
+} // namespace
+
 QIcon programIcon()
 {
-    QIcon icon;
-    for (const int size : {16, 32, 48, 256})
-        icon.addPixmap(QPixmap::fromImage(programIconImage(size)));
-    return icon;
+    return QIcon(new ResourceIconEngine);
+}
+
+QPixmap largeProgramIcon()
+{
+    return QPixmap(resourceFile(256), "PNG");
 }
 
 } // namespace velmora

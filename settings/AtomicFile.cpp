@@ -2,11 +2,12 @@
 #include "AtomicFile.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <mutex>
 #include <random>
-#include <regex>
+#include <string_view>
 #include <system_error>
 #include <thread>
 
@@ -365,16 +366,40 @@ void writePiecesAtomically(const fs::path& path, const std::vector<std::string_v
     syncFolder(folder);
 }
 
+namespace {
+
+// "<name>.<ini|bmp|dat|html|css>.tmp<one to six digits>", the extension in any case. Matched by hand: a regular
+// expression would be compiled at every start for a handful of names.
+bool isLeftoverTemporary(std::string name)
+{
+    for (char& c : name)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::size_t mark = name.rfind(".tmp");
+    if (mark == std::string_view::npos)
+        return false;
+    const std::string_view digits = std::string_view(name).substr(mark + 4);
+    if (digits.empty() || digits.size() > 6
+        || digits.find_first_not_of("0123456789") != std::string_view::npos)
+        return false;
+    const std::string_view file = std::string_view(name).substr(0, mark);
+    const std::size_t dot = file.rfind('.');
+    if (dot == std::string_view::npos || dot == 0)
+        return false;
+    const std::string_view extension = file.substr(dot + 1);
+    return extension == "ini" || extension == "bmp" || extension == "dat" || extension == "html" || extension == "css";
+}
+
+} // namespace
+
 void removeLeftoverTemporaries(const fs::path& folder)
 {
-    static const std::regex kTemporary(R"(.+\.(ini|bmp|dat|html|css)\.tmp[0-9]{1,6})", std::regex::icase);
     std::error_code ec;
     for (fs::directory_iterator it(folder.empty() ? fs::path(".") : folder, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = utf8FromPath(it->path().filename());
         std::error_code ignored;
         // remove_all takes a link itself away, never what it points to, and empties a folder without following
         // the links inside.
-        if (std::regex_match(name, kTemporary))
+        if (isLeftoverTemporary(name))
             fs::remove_all(it->path(), ignored);
     }
 }

@@ -963,12 +963,14 @@ TEST_F(Course, AHugeLineIsShownCutAndKeptWholeInItsFile)
 TEST_F(Course, TheGamesOwnLeftoverTemporaryFilesGoAtStart)
 {
     for (const char* name : {"Game.ini.tmp123", "Fons.bmp.tmp7", "Quests/3.dat.tmp999999", "help/spele.html.tmp42",
-                             "notes.tmp1", "photo.png.tmp5", "Game.ini.tmpx"})
+                             "HAL.BMP.TMP5", "notes.tmp1", "photo.png.tmp5", "Game.ini.tmpx", "Game.ini.tmp",
+                             "Game.ini.tmp1234567", ".ini.tmp1", "Game.ini.tmp1.bak"})
         folder.write(name, "left");
     start();
-    for (const char* gone : {"Game.ini.tmp123", "Fons.bmp.tmp7", "Quests/3.dat.tmp999999", "help/spele.html.tmp42"})
+    for (const char* gone : {"Game.ini.tmp123", "Fons.bmp.tmp7", "Quests/3.dat.tmp999999", "help/spele.html.tmp42", "HAL.BMP.TMP5"})
         EXPECT_FALSE(std::filesystem::exists(folder / gone)) << gone;
-    for (const char* kept : {"notes.tmp1", "photo.png.tmp5", "Game.ini.tmpx"})
+    for (const char* kept : {"notes.tmp1", "photo.png.tmp5", "Game.ini.tmpx", "Game.ini.tmp", "Game.ini.tmp1234567",
+                             ".ini.tmp1", "Game.ini.tmp1.bak"})
         EXPECT_TRUE(std::filesystem::exists(folder / kept)) << kept;
 }
 

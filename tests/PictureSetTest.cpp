@@ -2,6 +2,7 @@
 // player's file that the program could not read.
 #include "game/Messages.h"
 #include "game/PictureSet.h"
+#include "tests/Fakes.h"
 #include "tests/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -67,4 +68,63 @@ TEST(Pictures, ARefusedWriteIsReportedAndTheOthersAreStillWritten)
     EXPECT_EQ(messages::fileError(failures[0]), "Unable to write to " + files::utf8FromPath(folder / "Fifty.bmp"));
     EXPECT_EQ(folder.read("Fifty.bmp"), "BM fifty");
     EXPECT_EQ(folder.read("Hal.bmp"), "BM drawn 3");
+}
+
+// A close rewrites a picture's file only when it would change: one that already holds the bitmap is left alone,
+// whether or not its picture was chosen anew in the run; a missing file is written. A read-only folder turns
+// every write that is tried into a refusal, so the refusals count the writes.
+TEST(Pictures, OnlyAFileThatWouldChangeIsWritten)
+{
+    FakePictures desktop;
+    // As the desktop does: a bitmap it reads comes back as it is, any other picture is converted.
+    desktop.bitmap = [](PictureId id, const std::string& bytes) -> std::optional<std::string> {
+        if (bytes.empty())
+            return "BM drawn " + std::to_string(static_cast<int>(id));
+        return bytes.rfind("BM", 0) == 0 ? bytes : "BM " + bytes;
+    };
+    const PictureEncoder encoder = [&desktop](PictureId id, const std::string& bytes) { return desktop.asBitmap(id, bytes); };
+    struct Case {
+        const char* what;
+        std::optional<std::string> file;
+        std::optional<std::string> chosen;
+        std::string after;
+        bool written;
+    };
+    const Case cases[] = {
+        {"the file's own bitmap", "BM stage", std::nullopt, "BM stage", false},
+        {"the same bitmap chosen again", "BM stage", "BM stage", "BM stage", false},
+        {"another bitmap chosen", "BM stage", "BM studio", "BM studio", true},
+        {"another format in the file", "PNG stage", std::nullopt, "BM PNG stage", true},
+        {"the drawing's bitmap already in the file", "BM drawn 0", std::nullopt, "BM drawn 0", false},
+        {"no file", std::nullopt, std::nullopt, "BM drawn 0", true},
+        {"no file, a picture chosen", std::nullopt, "PNG studio", "BM PNG studio", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (const bool readOnly : {false, true}) {
+            TempFolder folder;
+            for (const char* other : {"Fifty.bmp", "Phone.bmp", "Hal.bmp"})
+                folder.write(other, "BM aid");
+            if (c.file)
+                folder.write("Fons.bmp", *c.file);
+            PictureSet pictures(folder.path());
+            pictures.load();
+            if (c.chosen)
+                pictures.replace(PictureId::Backdrop, *c.chosen);
+            if (readOnly)
+                std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+            const std::vector<files::FileError> refused = pictures.save(encoder);
+            if (readOnly) {
+                ASSERT_EQ(refused.size(), c.written ? 1u : 0u);
+                if (c.written) {
+                    EXPECT_EQ(refused[0].path(), folder / "Fons.bmp");
+                }
+                EXPECT_EQ(folder.read("Fons.bmp"), c.file.value_or("<missing>"));
+            } else {
+                EXPECT_TRUE(refused.empty());
+                EXPECT_EQ(folder.read("Fons.bmp"), c.after);
+            }
+            EXPECT_EQ(folder.read("Hal.bmp"), "BM aid");
+        }
+    }
 }

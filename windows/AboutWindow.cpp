@@ -25,7 +25,6 @@ Label* makeLabel(QWidget* parent, QPoint place, const QString& text, int pixels,
     label->setFont(pixelFont("MS Sans Serif", pixels, bold));
     setTextColor(label, color);
     label->move(place);
-    label->adjustSize();
     return label;
 }
 
@@ -37,7 +36,6 @@ ClickableLabel* makeLink(QWidget* parent, QPoint place, const std::string& text,
     QFont font = link->font();
     font.setUnderline(true);
     link->setFont(font);
-    link->adjustSize();
     link->setCursor(Qt::PointingHandCursor);
     // Reached by Tab and opened by Enter, as a link of a web page.
     link->setFocusPolicy(Qt::TabFocus);
@@ -61,7 +59,10 @@ AboutWindow::AboutWindow(HelpLinks& links, GameCourse& course, QWidget* parent)
     programIcon = new QLabel(panel);
     programIcon->setGeometry(8, 8, 38, 57);
     programIcon->setScaledContents(true);
-    programIcon->setPixmap(QPixmap::fromImage(programIconImage(256)));
+    // Until the window is shown the label holds the icon's smallest size: the large one costs more to read than
+    // the rest of this window.
+    programIcon->setPixmap(velmora::programIcon().pixmap(16));
+    atFirstShow([this] { programIcon->setPixmap(largeProgramIcon()); });
     programIcon->setAccessibleName(QStringLiteral("Spēles ikona: zelta monētu kaudze zilā laukumā"));
 
     productName = makeLabel<QLabel>(panel, {89, 10}, QStringLiteral("\" Zināšanu spēles datorvariants\""), 11, true);
@@ -79,6 +80,11 @@ AboutWindow::AboutWindow(HelpLinks& links, GameCourse& course, QWidget* parent)
                                            QStringLiteral("Spēles, jaunākās versijas un jautājumu failus var meklēt: "), 13, true);
     homePageLink = makeLink(panel, {144, 192}, address::homePage(), 13, false,
                             QStringLiteral("Atver autora personīgo lapu"));
+
+    for (QLabel* text : {productName, version, authorCaption, static_cast<QLabel*>(authorMail), firstQuestionsCaption,
+                         static_cast<QLabel*>(secondContributorMail), thanksCaption, static_cast<QLabel*>(firstContributorMail),
+                         whereToLookCaption, static_cast<QLabel*>(homePageLink)})
+        fitToText(text);
 
     okButton = new QPushButton(QStringLiteral("Labi"), this);
     okButton->setGeometry(178, 244, 75, 25);

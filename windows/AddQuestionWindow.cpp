@@ -63,7 +63,6 @@ AddQuestionWindow::AddQuestionWindow(QuestionEditor& editor, HelpLinks& links, Q
       editor_(editor), links_(links)
 {
     setWindowFlag(Qt::WindowMinimizeButtonHint);
-    setFont(pixelFont("MS Sans Serif", 11, false));
     setAutoFillBackground(true);
     QPalette silver = palette();
     silver.setColor(QPalette::Window, toQColor(clSilver));
@@ -71,7 +70,6 @@ AddQuestionWindow::AddQuestionWindow(QuestionEditor& editor, HelpLinks& links, Q
 
     questionGroup = new QGroupBox(QStringLiteral("Jautājums"), this);
     questionGroup->setGeometry(10, 16, 505, 65);
-    questionGroup->setFont(pixelFont("MS Sans Serif", 13, true));
     fields[0] = new QLineEdit(questionGroup);
     fields[0]->setGeometry(16, 25, 465, 24);
     fields[0]->setToolTip(QStringLiteral("Šeit ievadiet jautājumu"));
@@ -79,9 +77,6 @@ AddQuestionWindow::AddQuestionWindow(QuestionEditor& editor, HelpLinks& links, Q
 
     answerGroup = new QGroupBox(QStringLiteral("    Atbildes"), this);
     answerGroup->setGeometry(10, 96, 505, 113);
-    FontData groupFont = FontData::make("Times New Roman", 10, true, clBlack, kBalticCharset);
-    groupFont.setHeight(-13);
-    answerGroup->setFont(toQFont(groupFont));
     for (std::size_t k = 0; k < 4; ++k) {
         const QString letter(QLatin1Char('A' + static_cast<char>(k)));
         auto* field = new QLineEdit(answerGroup);
@@ -92,7 +87,6 @@ AddQuestionWindow::AddQuestionWindow(QuestionEditor& editor, HelpLinks& links, Q
 
         auto* mark = new QRadioButton(answerGroup);
         mark->move(kAnswerPlaces[k].mark);
-        mark->resize(mark->sizeHint());
         mark->setToolTip(QStringLiteral("Uzklikšķiniet pareizajai atbildei"));
         mark->setAccessibleName(QStringLiteral("Pareizā atbilde ir ") + letter);
         rightAnswerMarks[k] = mark;
@@ -105,6 +99,17 @@ AddQuestionWindow::AddQuestionWindow(QuestionEditor& editor, HelpLinks& links, Q
         connect(fields[k], &QLineEdit::textEdited, this, [this, k](const QString& text) {
             handle([this, k, &text] { editor_.type(static_cast<int>(k) + 1, text.toStdString()); });
         });
+
+    // The window's fonts are set as it is first shown: Qt loads a font as a group box or a field takes it.
+    atFirstShow([this] {
+        setFont(pixelFont("MS Sans Serif", 11, false));
+        questionGroup->setFont(pixelFont("MS Sans Serif", 13, true));
+        FontData groupFont = FontData::make("Times New Roman", 10, true, clBlack, kBalticCharset);
+        groupFont.setHeight(-13);
+        answerGroup->setFont(toQFont(groupFont));
+        for (QRadioButton* mark : rightAnswerMarks)
+            mark->resize(mark->sizeHint());
+    });
 
     savePanel = new Panel(this);
     savePanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -123,9 +128,7 @@ AddQuestionWindow::AddQuestionWindow(QuestionEditor& editor, HelpLinks& links, Q
     fontButton = makeButton(QStringLiteral("Mainīt &Fontu"), this, {48, 344, 89, 25});
     closeButton = makeButton(QStringLiteral("&Aizvērt"), this, {176, 344, 187, 25}, QStringLiteral("Aizvērt programmu"));
     helpButton = makeButton(QStringLiteral("&Palīdzība"), this, {400, 344, 97, 25});
-    helpButton->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
-
-    fontDialog = new FontDialog(this);
+    atFirstShow([this] { helpButton->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton)); });
 
     connect(levelList, &QComboBox::activated, this, [this](int index) { handle([this, index] { editor_.chooseLevel(index); }); });
     connect(newButton, &QPushButton::clicked, this, [this] {
@@ -152,6 +155,9 @@ void AddQuestionWindow::handle(const std::function<void()>& handler)
 void AddQuestionWindow::askForFont()
 {
     const FontData held = editor_.view().fontDialog;
+    // Qt's font dialog reads every face of the system as it is made; most games never ask for a font.
+    if (!fontDialog)
+        fontDialog = new FontDialog(this);
     fontDialog->setCurrent(held);
     std::optional<FontData> chosen;
     if (fontDialog->exec() == QDialog::Accepted)
@@ -168,7 +174,9 @@ void AddQuestionWindow::refresh()
         const QString text = qs(view.fields[k]);
         if (field->text() != text)
             field->setText(text);
-        field->setFont(fieldFont);
+        // A field lays its text out as it takes a font; that waits for the window's first show.
+        if (everShown())
+            field->setFont(fieldFont);
         field->setEnabled(view.fieldsOpen[k]);
         setBackground(field, view.fieldsOpen[k] ? kWindowColour : kUnavailableColour);
         QPalette palette = field->palette();

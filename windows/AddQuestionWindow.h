@@ -38,7 +38,7 @@ public:
     QPushButton* fontButton;                      // "Mainīt &Fontu"
     QPushButton* closeButton;                     // "&Aizvērt"
     QPushButton* helpButton;                      // "&Palīdzība"
-    FontDialog* fontDialog;
+    FontDialog* fontDialog = nullptr;             // made when a font is first asked for, then kept
 
 protected:
     void showEvent(QShowEvent* event) override;

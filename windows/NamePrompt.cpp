@@ -14,7 +14,6 @@ NamePrompt::NamePrompt(Player& player, std::function<void()> gameStarted, QWidge
       player_(player), gameStarted_(std::move(gameStarted))
 {
     setWindowTitle(QStringLiteral("Iepazīsimies!"));
-    setFont(toQFont(FontData::make("MS Sans Serif", 8, false, clBlack)));
     resize(296, 105);
 
     nameField = new QLineEdit(this);
@@ -43,6 +42,10 @@ void NamePrompt::refresh()
 
 void NamePrompt::showEvent(QShowEvent* event)
 {
+    // The window's font is set as it is first shown: the name field loads it as it takes it, and a start shows
+    // no prompt.
+    if (!testAttribute(Qt::WA_SetFont))
+        setFont(toQFont(FontData::make("MS Sans Serif", 8, false, clBlack)));
     confirmButton->setEnabled(true);
     confirmButton->setText(QStringLiteral("&Tālāk>>"));
     QFont bold = confirmButton->font();

@@ -39,7 +39,6 @@ QLabel* makeLabel(const QString& caption, QWidget* parent, QPoint place, const Q
     label->setTextFormat(Qt::PlainText);
     label->setFont(font);
     label->move(place);
-    label->adjustSize();
     return label;
 }
 
@@ -67,7 +66,8 @@ OptionsWindow::OptionsWindow(Options& options, HelpLinks& links, int pixelsPerIn
                       QSize(489, 465), QStringLiteral("Software\\Korvel 6\\Uzstādījumi"), true, 150),
       options_(options), links_(links), pixelsPerInch_(pixelsPerInch), mainWindowChanged_(std::move(mainWindowChanged))
 {
-    setFont(pixelFont("MS Sans Serif", 11, false));
+    // The window's own font is set as it is first shown: each group box loads it as it takes it.
+    atFirstShow([this] { setFont(pixelFont("MS Sans Serif", 11, false)); });
     const QFont large = pixelFont("Times New Roman", 19, false);
 
     countdownGroup = makeGroup(QStringLiteral("Taimera Uzstādījumi"), this, {0, 8, 489, 129});
@@ -82,6 +82,8 @@ OptionsWindow::OptionsWindow(Options& options, HelpLinks& links, int pixelsPerIn
     secondsCaption = makeLabel(QStringLiteral("sek."), countdownGroup, {440, 40}, large);
     offNotice = makeLabel(QString(), countdownGroup, {176, 32}, font());
     offNotice->hide();
+    for (QLabel* label : {lengthCaption, secondsCaption})
+        fitToText(label);
     lengthSlider = new QSlider(Qt::Horizontal, countdownGroup);
     lengthSlider->setGeometry(0, 81, 473, 40);
     lengthSlider->setRange(Countdown::kShortest, Countdown::kLongest);
@@ -182,7 +184,7 @@ void OptionsWindow::refresh()
         lengthSlider->setValue(length);
     }
     countdownLength->setText(QString::number(length));
-    countdownLength->adjustSize();
+    fitToText(countdownLength);
     // Neither button is selected when the settings say neither, which exclusive buttons would not allow.
     for (auto [button, checked] : {std::pair{countdownOnButton, view.countdownOn}, std::pair{countdownOffButton, view.countdownOff}}) {
         button->setAutoExclusive(false);
@@ -197,7 +199,7 @@ void OptionsWindow::refresh()
     offNotice->setText(qs(view.offNotice));
     offNotice->setFont(toQFont(view.offNoticeFont));
     setTextColor(offNotice, view.offNoticeFont.color);
-    offNotice->adjustSize();
+    fitToText(offNotice);
     offNotice->setVisible(view.offNoticeShown);
 
     // Each caption names what the next click will do.

@@ -21,7 +21,6 @@ QLabel* makeLabel(const QString& caption, QWidget* parent, QPoint place)
     label->setTextFormat(Qt::PlainText);
     label->setFont(pixelFont("MS Sans Serif", 13, false));
     label->move(place);
-    label->adjustSize();
     return label;
 }
 
@@ -34,25 +33,28 @@ PhoneBookEditor::PhoneBookEditor(PhoneBook& phoneBook, std::function<void()> pho
     : SecondaryWindow(parent, QStringLiteral("Iespēja mainīt tālruņa katalogu        "), QSize(317, 219), QStringLiteral("Software\\Korvel 6\\Pievienot draugu"), true),
       phoneBook_(phoneBook), phoneBookChanged_(std::move(phoneBookChanged))
 {
-    setFont(pixelFont("MS Sans Serif", 11, false));
-
     auto* fieldPanel = new Panel(this);
     fieldPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     fieldPanel->setGeometry(8, 16, 305, 193);
-    makeLabel(QStringLiteral("Kuru nomainīt:"), fieldPanel, {24, 24});
-    makeLabel(QStringLiteral("Vārds Uzvārds: "), fieldPanel, {16, 56});
-    makeLabel(QStringLiteral("Tālruņa numurs:"), fieldPanel, {56, 88});
+    fitToText(makeLabel(QStringLiteral("Kuru nomainīt:"), fieldPanel, {24, 24}));
+    fitToText(makeLabel(QStringLiteral("Vārds Uzvārds: "), fieldPanel, {16, 56}));
+    fitToText(makeLabel(QStringLiteral("Tālruņa numurs:"), fieldPanel, {56, 88}));
 
     newName = new QLineEdit(fieldPanel);
     newName->setGeometry(128, 56, 161, 25);
     newName->setAccessibleName(QStringLiteral("Vārds Uzvārds"));
-    newName->setFont(pixelFont("MS Sans Serif", 11, true));
 
     newNumber = new QLineEdit(fieldPanel);
     newNumber->setGeometry(168, 88, 76, 21);
     newNumber->setAccessibleName(QStringLiteral("Tālruņa numurs"));
-    newNumber->setFont(pixelFont("MS Sans Serif", 11, true));
     newNumber->setInputMask(QStringLiteral("9999999;_"));
+
+    // The fonts are set as the window is first shown: a field or a list loads its font as it takes it.
+    atFirstShow([this] {
+        setFont(pixelFont("MS Sans Serif", 11, false));
+        newName->setFont(pixelFont("MS Sans Serif", 11, true));
+        newNumber->setFont(pixelFont("MS Sans Serif", 11, true));
+    });
 
     problem = new QLabel(fieldPanel);
     problem->setTextFormat(Qt::PlainText);

@@ -64,7 +64,8 @@ PhoneWindow::PhoneWindow(PhoneBook& phoneBook, QWidget* parent)
     : SecondaryWindow(parent, QStringLiteral("Uzzvani draugam, varbūt viņš zin pareizo atbildi ..."), QSize(401, 377), QStringLiteral("Software\\Korvel 6\\Phone"), true),
       phoneBook_(phoneBook)
 {
-    setFont(pixelFont("MS Sans Serif", 11, false));
+    // The window's own font is set as it is first shown: the catalogue's group box loads it as it takes it.
+    atFirstShow([this] { setFont(pixelFont("MS Sans Serif", 11, false)); });
 
     catalogueBox = new QGroupBox(QStringLiteral("Tālruņa  katalogs"), this);
     catalogueBox->setGeometry(0, 0, 185, 249);
@@ -137,13 +138,13 @@ void PhoneWindow::refresh()
     const PhoneView& phone = phoneBook_.phone();
     for (std::size_t k = 0; k < kPhoneEntries; ++k) {
         names[k]->setText(qs(phone.catalogue[k].name));
-        names[k]->adjustSize();
+        fitToText(names[k]);
         numbers[k]->setText(qs(phone.catalogue[k].number));
-        numbers[k]->adjustSize();
+        fitToText(numbers[k]);
     }
     dialled->setText(qs(phone.dialled));
     friendAnswer->setText(shownLines(phone.friendAnswer));
-    friendAnswer->adjustSize();
+    fitToText(friendAnswer);
     friendAnswer->setVisible(phone.friendAnswerShown);
 }
 

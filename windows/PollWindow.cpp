@@ -31,7 +31,7 @@ PollWindow::PollWindow(const GameCourse& course, QWidget* parent)
         auto* letter = new QLabel(captions[k], this);
         letter->setTextFormat(Qt::PlainText);
         letter->move(left + 32, 248);
-        letter->adjustSize();
+        fitToText(letter);
         letters[k] = letter;
     }
 

@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include <cstdint>
+#include <utility>
 
 namespace velmora {
 
@@ -109,8 +110,8 @@ QuestionCountWindow::QuestionCountWindow(const MainWindowView& view, QWidget* pa
     setPalette(grey);
     move(245, 128);
 
+    // The sky is drawn when the window is first shown, for the screen it is shown on.
     nightSky = new QLabel(this);
-    nightSky->setPixmap(drawNightSky(devicePixelRatioF()));
     nightSky->setGeometry(QRect(QPoint(0, 0), kSkySize));
     nightSky->setAccessibleName(QStringLiteral("Zvaigžņotas nakts debesis"));
 
@@ -123,7 +124,7 @@ QuestionCountWindow::QuestionCountWindow(const MainWindowView& view, QWidget* pa
         const int top = 8 + 24 * n;
         levelCaptions[i] = makeLabel(this, {24, top}, captionFont, clSilver, menuText);
         levelCaptions[i]->setText(QString::fromUtf8(kLevelCaptions[i]));
-        levelCaptions[i]->adjustSize();
+        fitToText(levelCaptions[i]);
         counts[i] = makeLabel(this, {230, top}, countFont, clRed, menuText);
     }
 
@@ -144,13 +145,16 @@ void QuestionCountWindow::refresh()
     for (std::size_t i = 0; i < counts.size(); ++i) {
         const QString count = QString::number(view_.questionCounts[i]);
         counts[i]->setText(count);
-        counts[i]->adjustSize();
+        fitToText(counts[i]);
         counts[i]->setAccessibleName(levelCaptions[i]->text().simplified() + QLatin1Char(' ') + count);
     }
 }
 
 void QuestionCountWindow::showEvent(QShowEvent* event)
 {
+    const qreal dpr = devicePixelRatioF();
+    if (std::exchange(skyDpr_, dpr) != dpr)
+        nightSky->setPixmap(drawNightSky(dpr));
     refresh();
     SecondaryWindow::showEvent(event);
 }

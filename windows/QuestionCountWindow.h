@@ -32,6 +32,7 @@ protected:
 
 private:
     const MainWindowView& view_;
+    qreal skyDpr_ = 0; // the device pixels to a pixel the sky was drawn for; none before the first show
 };
 
 } // namespace velmora

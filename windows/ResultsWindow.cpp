@@ -44,7 +44,12 @@ ResultsWindow::ResultsWindow(Results& results, HelpLinks& links, int pixelsPerIn
 {
     // The window's face is a raster one whose smallest size is drawn for any smaller height, so that is the
     // size the buttons are read at.
-    setFont(pixelFont("MS Sans Serif", 11, false));
+    // Set as the window is first shown, with the table's font: a group box or a text loads its font as it takes
+    // it.
+    atFirstShow([this] {
+        setFont(pixelFont("MS Sans Serif", 11, false));
+        refresh();
+    });
 
     tableFrame = new QGroupBox(this);
     tableFrame->setGeometry(8, 16, 225, 193);
@@ -72,7 +77,7 @@ ResultsWindow::ResultsWindow(Results& results, HelpLinks& links, int pixelsPerIn
     clearButton->setGeometry(248, 72, 81, 25);
     helpButton = new QPushButton(QStringLiteral("&Palīdzība"), this);
     helpButton->setGeometry(248, 112, 83, 25);
-    helpButton->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    atFirstShow([this] { helpButton->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton)); });
 
     statusBar = new QStatusBar(this);
     statusBar->setSizeGripEnabled(false);
@@ -109,7 +114,8 @@ void ResultsWindow::refresh()
 
     FontData font = FontData::make("MS Sans Serif", 14, false, clBlue);
     font.setSize(14, pixelsPerInch_);
-    table->setFont(toQFont(font));
+    if (everShown())
+        table->setFont(toQFont(font));
     QPalette look = table->palette();
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         look.setColor(group, QPalette::Text, toQColor(font.color));

@@ -7,6 +7,9 @@
 #include <QEvent>
 #include <QWhatsThis>
 
+#include <algorithm>
+#include <utility>
+
 namespace velmora {
 
 SecondaryWindow::SecondaryWindow(QWidget* parent, const QString& title, QSize client, const QString& positionKey,
@@ -40,8 +43,37 @@ void SecondaryWindow::setHelp(std::function<void()> openHelp)
     addAction(f1);
 }
 
+void SecondaryWindow::fitToText(QWidget* control)
+{
+    if (shown_) {
+        control->adjustSize();
+        return;
+    }
+    // Marked as sized, or Qt would size it to its text itself as it is made visible.
+    control->setAttribute(Qt::WA_Resized);
+    if (std::find(unfitted_.begin(), unfitted_.end(), control) == unfitted_.end())
+        unfitted_.emplace_back(control);
+}
+
+void SecondaryWindow::atFirstShow(std::function<void()> act)
+{
+    if (shown_)
+        act();
+    else
+        firstShowActs_.push_back(std::move(act));
+}
+
+
 bool SecondaryWindow::event(QEvent* event)
 {
+    if (event->type() == QEvent::Show && !shown_) {
+        shown_ = true;
+        for (const std::function<void()>& act : std::exchange(firstShowActs_, {}))
+            act();
+        for (QWidget* control : std::exchange(unfitted_, {}))
+            if (control)
+                control->adjustSize();
+    }
     // The title bar's help button asks for a pointer that explains controls; this game explains whole windows.
     if (event->type() == QEvent::EnterWhatsThisMode && openHelp_) {
         QWhatsThis::leaveWhatsThisMode();

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 
 #include <functional>
+#include <vector>
 
 namespace velmora {
 
@@ -29,9 +31,19 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    // Sizes a control to its text: at once in a window that has been shown, else as the window is first shown.
+    // Laying out a text loads its font, and most windows are never opened in a game.
+    void fitToText(QWidget* control);
+    // Runs `act` as the window is first shown, before its own show handler, or at once if it has been shown:
+    // for the fonts and pictures only a shown window needs, in the order they are given.
+    void atFirstShow(std::function<void()> act);
+    bool everShown() const { return shown_; }
 
 private:
     std::function<void()> openHelp_;
+    bool shown_ = false;
+    std::vector<QPointer<QWidget>> unfitted_;
+    std::vector<std::function<void()>> firstShowActs_;
 };
 
 } // namespace velmora

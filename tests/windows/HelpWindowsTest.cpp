@@ -6,11 +6,14 @@
 #include "platform/HelpViewer.h"
 #include "platform/Labels.h"
 #include "platform/LedDisplay.h"
+#include "platform/Look.h"
 #include "tests/windows/WindowTest.h"
 #include "windows/AboutWindow.h"
 #include "windows/AddQuestionWindow.h"
 #include "windows/NamePrompt.h"
 #include "windows/OptionsWindow.h"
+#include "windows/PhoneBookEditor.h"
+#include "windows/PhoneWindow.h"
 #include "windows/ResultsWindow.h"
 
 #include <QAction>
@@ -21,6 +24,8 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QGroupBox>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
@@ -153,6 +158,38 @@ private slots:
         QCOMPARE(fakes->desktop.addresses, expected);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), about().okButton);
+    }
+
+    // What only a shown window needs is left to its first show, and is there once it is shown: the windows'
+    // fonts, their texts sized to fit, the About window's large icon.
+    void aWindowIsFinishedAsItIsFirstShown()
+    {
+        QVERIFY(startOnScript());
+        for (QWidget* window : std::initializer_list<QWidget*>{program->optionsWindow.get(), program->addQuestionWindow.get(),
+                                                              program->phoneWindow.get(), program->phoneBookEditor.get(),
+                                                              program->resultsWindow.get(), program->namePrompt.get()}) {
+            window->show();
+            QCOMPARE(window->font().family(), QStringLiteral("MS Sans Serif"));
+            if (window != program->namePrompt.get())
+                QCOMPARE(window->font().pixelSize(), 11);
+            window->hide();
+        }
+        AddQuestionWindow& add = *program->addQuestionWindow;
+        QCOMPARE(add.questionGroup->font().pixelSize(), 13);
+        QCOMPARE(add.answerGroup->font().family(), QStringLiteral("Times New Roman"));
+        for (QRadioButton* mark : add.rightAnswerMarks)
+            QCOMPARE(mark->size(), mark->sizeHint());
+        QCOMPARE(add.fields[0]->font(), toQFont(program->game.questionEditor().view().fieldFont));
+
+        about().show();
+        QCOMPARE(about().programIcon->pixmap().size(), QSize(256, 256));
+        for (QLabel* text : {about().productName, about().authorCaption, static_cast<QLabel*>(about().homePageLink)})
+            QCOMPARE(text->size(), text->sizeHint());
+        about().hide();
+        program->phoneWindow->show();
+        for (QLabel* name : program->phoneWindow->names)
+            QCOMPARE(name->size(), name->sizeHint());
+        program->phoneWindow->hide();
     }
 
     void theHelpMenuAndTheAboutLinksHandTheirAddressesToTheDesktop()

@@ -239,6 +239,72 @@ private slots:
         QCOMPARE(bag.size(), QSize(38, 38));
     }
 
+    // A bitmap of the form the program writes comes back byte for byte, undecoded, and is shown as Qt reads it;
+    // every other form comes back as decoding and encoding it gives, so the shortcut never changes what is
+    // written.
+    void aBitmapAsTheProgramWritesItIsKeptAsItIs()
+    {
+        const auto encoded = [](const QImage& image) -> std::optional<std::string> {
+            if (image.isNull())
+                return std::nullopt;
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            return image.save(&buffer, "BMP") ? std::optional(bytes.toStdString()) : std::nullopt;
+        };
+        const auto decoded = [](const std::string& bytes) {
+            return QImage::fromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()));
+        };
+        // Three bytes a pixel and 61 pixels a row: each row padded by one byte. A palette
+        // and transparency survive the way back too, only not undecoded.
+        QImage odd(61, 3, QImage::Format_RGB32);
+        for (int y = 0; y < odd.height(); ++y)
+            for (int x = 0; x < odd.width(); ++x)
+                odd.setPixel(x, y, qRgb(x * 4, y * 80, 255 - x));
+        odd.setDotsPerMeterX(2000);
+        const std::string own = encoded(odd).value();
+        const auto patched = [&own](std::size_t at, char value, std::size_t count = 1) {
+            std::string bytes = own;
+            bytes.replace(at, count, count, value);
+            return bytes;
+        };
+        std::string topDown = own.substr(0, 54);
+        topDown[25] = '\xff', topDown[24] = '\xff', topDown[23] = '\xff', topDown[22] = '\xfd';
+        const std::size_t row = (own.size() - 54) / 3;
+        for (int k = 2; k >= 0; --k)
+            topDown += own.substr(54 + static_cast<std::size_t>(k) * row, row);
+        QImage alpha = odd.convertToFormat(QImage::Format_ARGB32);
+        alpha.setPixel(0, 0, qRgba(10, 20, 30, 40));
+
+        struct Case {
+            const char* what;
+            std::string bytes;
+            bool kept;
+        };
+        const Case cases[] = {
+            {"the drawn backdrop", pictures::asBitmap(PictureId::Backdrop, {}).value(), true},
+            {"rows with padding", own, true},
+            {"rows from the top down", topDown, false},
+            {"no resolution", patched(38, 0, 8), false},
+            {"a padding byte set", patched(54 + 61 * 3, 1), false},
+            {"colours said to be used", patched(46, 1), false},
+            {"a palette", encoded(odd.convertToFormat(QImage::Format_Indexed8)).value(), true},
+            {"transparency", encoded(alpha).value(), true},
+            {"one byte short", own.substr(0, own.size() - 1), false},
+        };
+        for (const Case& c : cases) {
+            const std::optional<std::string> bitmap = pictures::asBitmap(PictureId::FiftyFifty, c.bytes);
+            QVERIFY2(bitmap == encoded(decoded(c.bytes)), c.what);
+            QVERIFY2((bitmap == c.bytes) == c.kept, c.what);
+            // A damaged file is read with whatever memory its missing rows got, so only whole ones compare.
+            const QImage shown = pictures::shown(PictureId::FiftyFifty, c.bytes);
+            if (c.kept) {
+                QVERIFY2(shown == decoded(c.bytes).convertToFormat(shown.format()), c.what);
+                QVERIFY2(shown.dotsPerMeterX() == decoded(c.bytes).dotsPerMeterX(), c.what);
+            }
+        }
+    }
+
     void closingAsksDuringAGameAndSavesWhenIdle()
     {
         QVERIFY(start());
