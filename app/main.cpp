@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Program start: the game folder and its first filling, the windows, the start-up check of the question files,
 // the message loop.
 #include "app/QtDesktop.h"

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Velmora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # An install into a fresh prefix, checked as a player's machine would see it: every file in its place, the
 # desktop entry and the AppStream description valid, and the installed program started from another folder,
 # where it fills the player's game folder from the installed data and opens its main window.

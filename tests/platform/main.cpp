@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the platform stand-ins' test classes in one process, offscreen unless told otherwise.
 #include <QApplication>
 
