@@ -10,6 +10,7 @@ int runWindowFrameTest(int argc, char** argv);
 int runHelpViewerTest(int argc, char** argv);
 int runLedAndEffectsTest(int argc, char** argv);
 int runMessageBoxTest(int argc, char** argv);
+int runQtLatvianTest(int argc, char** argv);
 
 } // namespace velmora
 
@@ -24,5 +25,6 @@ int main(int argc, char** argv)
     failed += velmora::runHelpViewerTest(argc, argv);
     failed += velmora::runLedAndEffectsTest(argc, argv);
     failed += velmora::runMessageBoxTest(argc, argv);
+    failed += velmora::runQtLatvianTest(argc, argv); // last: it changes Qt's texts for the whole process
     return failed;
 }
