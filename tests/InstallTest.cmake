@@ -35,7 +35,7 @@ string(REPLACE "," ";" icon_sizes "${ICON_SIZES}")
 foreach(size IN LISTS icon_sizes)
   list(APPEND expected "${DATADIR}/icons/hicolor/${size}x${size}/apps/${APP_ID}.png")
 endforeach()
-list(APPEND expected "${MANDIR}/man6/velmora.6.gz" "${DATADIR}/doc/velmora/changelog.gz"
+list(APPEND expected "${MANDIR}/man6/velmora.6.gz" "${MANDIR}/lv/man6/velmora.6.gz" "${DATADIR}/doc/velmora/changelog.gz"
      "${DATADIR}/doc/velmora/copyright" "${DATADIR}/lintian/overrides/velmora")
 foreach(file IN LISTS shipped)
   list(APPEND expected "${data}/${file}")
