@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawn pictures: a dark studio stage with spotlights, three aid icons and a money bag.
 #include "app/BuiltInPictures.h"
 

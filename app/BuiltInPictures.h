@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures the program draws itself: the stand-ins for missing picture files and the take-the-money picture.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A build step: the program's icon written as PNG files for the desktop's icon theme, drawn by the same code
 // as the windows' icon, so the two never differ.
 // Usage: velmora_icon_files <folder> <name> <size>...  writes <folder>/<size>x<size>/apps/<name>.png

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: its controls at their places, its menu, its pictures and its two timers.
 #include "app/MainWindow.h"
 

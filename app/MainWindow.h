@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window, in which the game is played. It draws the game's state after every event and hands every
 // event to the rules; it holds no rule of its own.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop side of the rules' requests, with Qt: message boxes, the other windows, closing and the sparkle,
 // the help window and the desktop's "open" for web and mail addresses, and decoding the pictures.
 #pragma once

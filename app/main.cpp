@@ -1,5 +1,8 @@
-// Program start: the game folder and its first filling, the windows, the start-up check of the question files,
-// the message loop.
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Program start: the command line, Qt's texts in Latvian, the game folder and its first filling, the windows,
+// the start-up check of the question files, the message loop.
+#include "app/CommandLine.h"
 #include "app/QtDesktop.h"
 #include "app/MainWindow.h"
 #include "app/Program.h"
@@ -7,6 +10,7 @@
 #include "game/Messages.h"
 #include "platform/GameFolderLock.h"
 #include "platform/HintTimings.h"
+#include "platform/QtLatvian.h"
 #include "settings/AtomicFile.h"
 
 #include <QApplication>
@@ -15,7 +19,10 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+#include <cstdio>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 using namespace velmora;
 
@@ -35,7 +42,17 @@ std::filesystem::path installedData()
 
 int main(int argc, char* argv[])
 {
+    // Before QApplication: it would need a display, and --help and --version must answer without one.
+    const CommandLineAnswer answer =
+        answerCommandLine(std::vector<std::string>(argv, argv + argc), VELMORA_VERSION);
+    if (!answer.startGame) {
+        std::fputs(answer.out.c_str(), stdout);
+        std::fputs(answer.error.c_str(), stderr);
+        return answer.status;
+    }
+
     QApplication app(argc, argv);
+    installQtLatvian(app);
     QApplication::setApplicationName(QStringLiteral("Velmora"));
     QGuiApplication::setDesktopFileName(QStringLiteral(VELMORA_APP_ID));
     applyHintTimings(app);

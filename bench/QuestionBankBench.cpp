@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speed and memory of the question bank against plain reads and rewrites of the same bytes.
 #include "game/QuestionBank.h"
 #include "settings/AtomicFile.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What saving the main window's look at close costs: every key written on its own, as a rewrite each, against
 // all of them in one batch with one durable rewrite.
 #include "view/Appearance.h"

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Velmora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails the build when a file of one layer includes a header of a layer above it (or beside it), however the
 # include is spelt: "app/…", <app/…>, "../app/…" or "./../app/…". Production code never includes the tests.
 # Called as: cmake -DLAYER=<folder> -DALLOWED=<folder,folder,...> -DSOURCE_DIR=<root> -DSTAMP=<file> -P CheckLayers.cmake

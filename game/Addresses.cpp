@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The addresses, with the build's own where it gives them.
 #include "game/Addresses.h"
 

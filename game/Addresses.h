@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's web pages and mailboxes, kept in this one place. They are placeholders under the reserved
 // ".example" domain until the project has its own; a build sets real ones with the VELMORA_SITE,
 // VELMORA_AUTHOR_PAGE and VELMORA_*_MAIL options.

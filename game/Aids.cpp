@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fifty-fifty, the audience poll and the friend's suggestion.
 #include "game/Aids.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the three once-per-game aids decide. Every draw comes from the game's one generator, so the order and
 // number of draws here decide what later aids draw.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The countdown of a question: its length, the seconds left, what its display shows and whether it runs.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game as one object that lives as long as the program: it owns the rules' pieces, runs the start-up reads
 // in the order the windows are created, and routes the main window's menu. Each window is handed only the
 // pieces it draws and calls.

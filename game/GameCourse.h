@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The course of a game: the questions one after another, the answers, the pause after a right answer, the
 // countdown running out, the aids, taking the money, and the ends of a game with what they record.
 #pragma once

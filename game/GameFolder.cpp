@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Choosing the game folder and seeding it from the installed data.
 #include "game/GameFolder.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the game keeps its files, and the first start that fills a new game folder from the installed data
 // without ever touching a file the folder already holds.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help's topics: the number each window asks for, the keywords that stand for two of them, and the place
 // of each topic in the help pages shipped beside the question bank.
 #pragma once

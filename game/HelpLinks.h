@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help and the program's web and mail addresses, as the menus, the windows' help buttons and the About
 // window's links open them.
 #pragma once

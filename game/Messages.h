@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every text of the game's message boxes and status lines, in one place: Latvian as the game speaks, and the
 // few English texts the game has always shown for files (a file refused, not found, or of an unknown kind).
 #pragma once

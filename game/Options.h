@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options window's rules: the countdown's length and switch, the fonts, the pictures, the ladder's
 // colours, the scrolling title and the clock. Every change reaches the main window at once; the window's
 // settings are written whenever it closes.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dialling a friend, saving the catalogue, and changing it in the editor.
 #include "game/PhoneBook.h"
 #include "game/Announcements.h"

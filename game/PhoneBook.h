@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The friends' phone book: the phone window that dials a friend and hears the suggestion, and the editor that
 // changes a friend's name and number.
 #pragma once

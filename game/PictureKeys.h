@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keys that do what a click on a picture of the main window does: the three aids and taking the money, so
 // that a game can be played without a mouse.
 #pragma once

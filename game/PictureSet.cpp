@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the pictures at start and writing them back at the end.
 #include "game/PictureSet.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four pictures the player may replace: kept as the bytes of their files in the game folder, so that any
 // format the desktop reads survives until the program writes them back as bitmaps at the end.
 #pragma once

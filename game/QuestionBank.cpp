@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The question files: blocks of five lines in code page 1257, a queue per level rotated one block per question.
 #include "game/QuestionBank.h"
 

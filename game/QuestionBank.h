@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fifteen question files: the start-up check and count, the rotation that brings a level's next question
 // to the front, the reading of that question, and the appending of a new one.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Adding a question of the player's own: the guided order in which a question and its four answers are typed
 // and the right one marked, and the saving of the block at the end of the chosen level's file.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A linear congruential generator whose upper bits scale the draw.
 #include "game/RandomGenerator.h"
 

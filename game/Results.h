@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The results window's rules: the table as text, its clearing, and its one refresh a second after that.
 #pragma once
 

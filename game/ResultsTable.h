@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table of the six best results in "User" of the settings file: "Vieta1" … "Vieta6" hold the names,
 // "Punkti1" … "Punkti6" the sums. A new result overwrites the first place it qualifies for; nothing is sorted.
 #pragma once

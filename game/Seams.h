@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the rules ask of the desktop, one small interface per concern. The program carries them out with Qt;
 // the tests fake each in a few lines.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every write to the game folder is reported here, once per file and run: Game.ini's batches go through it,
 // and the other files (question files, pictures) report their refusals to it. A game folder that cannot be
 // written is said once at start; the game plays on and is not interrupted by the same refusal again.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keeping a text on one line and cutting it for display.
 #include "game/ShownText.h"
 

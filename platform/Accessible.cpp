@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Registers how screen readers read the widgets the game draws; each widget's file holds its own interface.
 #include "platform/Accessible.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader learns of the widgets the game draws itself: a role, a name, and a value where the widget
 // shows one. Each widget's own file holds its interface and sends its change events.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Vertical bar drawn as a glass cylinder filled from the bottom: the audience poll's bars.
 #include "platform/CylinderBar.h"
 #include "platform/Accessible.h"

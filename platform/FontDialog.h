@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Qt's font dialog with a colour beside the font: the game's fonts carry their colour, and choosing one
 // chooses both. Enter in the font's lists chooses, Esc cancels, as the dialog's own buttons do.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's own help window: the HTML pages of a help folder, shown offline, with back, forward and the
 // contents.
 #pragma once

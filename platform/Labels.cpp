@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Clickable and embossed labels.
 #include "platform/Labels.h"
 #include "platform/Accessible.h"

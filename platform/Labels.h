@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Labels that behave like the desktop's: one that can be clicked, and one drawn embossed while disabled.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // LED clock HH:MM:SS that keeps itself up to date while it is visible.
 #pragma once
 

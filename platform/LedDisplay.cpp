@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // LED display of character cells: the countdown seconds and the phone's dialled number.
 #include "platform/LedDisplay.h"
 #include "platform/Accessible.h"

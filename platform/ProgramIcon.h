@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's icon, a stack of gold coins on blue, drawn by the program itself at the sizes desktops ask for.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Seven-segment LED cells shared by the matrix display and the clock.
 #include "platform/SevenSegment.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A short star-like sparkle over one point of a parent widget, such as a ladder sum's corner.
 #include "platform/Sparkle.h"
 #include "platform/Accessible.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Window behaviours beyond Qt's own: remembered position, scrolling title, snapping to screen edges, topmost.
 #include "platform/WindowFrame.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole-file reads and rewrites through a temporary file renamed over the original.
 #include "AtomicFile.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole-file reads and crash-safe rewrites: a rewrite goes to a temporary file in the same folder and is
 // renamed over the original, so a crash, a kill or a full disk leaves the old file or the new one, never half.
 #pragma once

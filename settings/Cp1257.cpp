@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Baltic code page 1257: the upper half of the table, the lower half being ASCII.
 #include "Cp1257.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Conversion between the Baltic code page 1257 of the game's files and the UTF-8 text the program works in.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file: finding a key in the raw code-page bytes and rewriting only the bytes of that one value.
 #include "IniFile.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file: sections of "key=value" lines in code page 1257, read and written one value at a time.
 #pragma once
 

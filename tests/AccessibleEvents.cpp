@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The recorder: an accessibility bridge built into the test program as a static plugin.
 #define QT_STATICPLUGIN
 #include "tests/AccessibleEvents.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Records the accessibility events the program sends, as a screen reader's bridge receives them. Qt hands every
 // event to its bridges whether or not a screen reader has switched accessibility on, so the record works on
 // the offscreen platform too, where no update handler is ever called.

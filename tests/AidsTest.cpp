@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The aids' decisions: the generator's sequence, which answers fifty-fifty hides, the poll's bars and the
 // friend's suggestion, from the start state and from states chosen for the draws they give.
 #include "game/Aids.h"

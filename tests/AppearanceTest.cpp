@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's look in the settings file: what is written and in which order, what each key restores,
 // size versus height, and fonts' size and height kept in step.
 #include "view/Appearance.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The countdown's seconds: a tick shows the seconds left, then lowers them; the time is up when a tick finds none
 // left, and the countdown stops.
 #include "game/Countdown.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Baltic code page: every byte decodes as iconv says where the system has it, the Latvian letters have the
 // bytes written out below, and no byte of a file is lost on the way back.
 #include "settings/Cp1257.h"

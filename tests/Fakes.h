@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Scripted stand-ins for the desktop, one per seam: message boxes answered from a list, windows, the desktop's
 // help and addresses and the screen reader's sentences recorded, pictures "decoded" by their first bytes.
 #pragma once

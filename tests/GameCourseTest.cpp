@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The course of a game through the main window's events, with a small question bank in which answer A is
 // always right, and a scripted desktop.
 #include "game/Game.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game folder: a portable folder is used as it is, otherwise the player's own folder, which a start fills
 // from the installed data with what it lacks, never touching a file it holds; a seed that cannot be read or
 // found is reported and changes nothing.

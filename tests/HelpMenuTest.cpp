@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu "&Palīdzība" and the About window's events: the countdown standing still over the About window and
 // going on only where a game can use it, and the addresses and help topics handed to the desktop.
 #include "game/Addresses.h"

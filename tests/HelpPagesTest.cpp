@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shipped help pages: every topic and keyword leads to a place that exists, every link inside the help
 // reaches a page and an anchor that exist, and the help folder of the game folder comes first.
 #include "game/Help.h"

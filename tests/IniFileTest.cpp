@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file: how values are found and read, that a write changes only its own value, and that a
 // refused or unreadable file gives the reader's default or the write error, never a lost or changed file.
 #include "game/Messages.h"

@@ -1,8 +1,13 @@
+# SPDX-FileCopyrightText: 2026 Velmora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # An install into a fresh prefix, checked as a player's machine would see it: every file in its place, the
 # desktop entry and the AppStream description valid, and the installed program started from another folder,
-# where it fills the player's game folder from the installed data and opens its main window.
+# where it fills the player's game folder from the installed data and opens its main window. Then the Debian
+# package, as a distribution would check it: lintian finds no error and no warning.
 # Called as: cmake -DBUILD_DIR=<build> -DSOURCE_DIR=<source> -DWORK=<scratch folder> -DAPP_ID=<id>
-#                  -DBINDIR=<bin> -DDATADIR=<share> -P InstallTest.cmake
+#                  -DBINDIR=<games or bin> -DDATADIR=<share> -DMANDIR=<man> -DICON_SIZES=<16,22,...>
+#                  -DCPACK=<cpack>
+#                  -P InstallTest.cmake
 cmake_policy(VERSION 3.22)
 
 function(fail)
@@ -26,9 +31,12 @@ set(data "${DATADIR}/velmora/data")
 file(GLOB_RECURSE shipped RELATIVE "${SOURCE_DIR}/data" "${SOURCE_DIR}/data/Quests/*" "${SOURCE_DIR}/data/help/*")
 list(APPEND shipped Game.ini)
 set(expected "${BINDIR}/velmora" "${DATADIR}/applications/${APP_ID}.desktop" "${DATADIR}/metainfo/${APP_ID}.metainfo.xml")
-foreach(size 16 32 48 256)
+string(REPLACE "," ";" icon_sizes "${ICON_SIZES}")
+foreach(size IN LISTS icon_sizes)
   list(APPEND expected "${DATADIR}/icons/hicolor/${size}x${size}/apps/${APP_ID}.png")
 endforeach()
+list(APPEND expected "${MANDIR}/man6/velmora.6.gz" "${MANDIR}/lv/man6/velmora.6.gz" "${DATADIR}/doc/velmora/changelog.gz"
+     "${DATADIR}/doc/velmora/copyright" "${DATADIR}/lintian/overrides/velmora")
 foreach(file IN LISTS shipped)
   list(APPEND expected "${data}/${file}")
 endforeach()
@@ -51,8 +59,16 @@ find_program(appstreamcli appstreamcli)
 if(NOT desktop_file_validate OR NOT appstreamcli)
   fail("desktop-file-validate and appstreamcli are needed: apt-get install desktop-file-utils appstream")
 endif()
-run("desktop-file-validate" "${desktop_file_validate}" "${prefix}/${DATADIR}/applications/${APP_ID}.desktop")
-run("appstreamcli validate" "${appstreamcli}" validate --no-net "${prefix}/${DATADIR}/metainfo/${APP_ID}.metainfo.xml")
+# Both must be clean: desktop-file-validate says nothing, appstreamcli not even a pedantic remark.
+function(validate what)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT status EQUAL 0 OR out MATCHES "(^|\n)[EWIP]: |: (error|warning|hint): " OR err MATCHES "(error|warning|hint)")
+    fail("${what} is not clean (${status}):\n${out}${err}")
+  endif()
+endfunction()
+validate("desktop-file-validate" "${desktop_file_validate}" "${prefix}/${DATADIR}/applications/${APP_ID}.desktop")
+validate("appstreamcli validate" "${appstreamcli}" validate --pedantic --no-net
+         "${prefix}/${DATADIR}/metainfo/${APP_ID}.metainfo.xml")
 
 # The installed program, started from a folder without "Quests" by a player without a game folder. It closes
 # its main window as soon as it waits for the player (VELMORA_CLOSE_AT_START), so status 0 means the whole start
@@ -115,4 +131,21 @@ run("cmake --install again" "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix
 file(READ "${players}" after HEX)
 if(NOT before STREQUAL after)
   fail("The second install wrote over the player's ${players}")
+endif()
+
+# The Debian package of the same build, as a distribution would take it.
+find_program(lintian lintian)
+if(NOT lintian)
+  fail("lintian is needed: apt-get install lintian")
+endif()
+run("cpack" "${CPACK}" -G DEB --config "${BUILD_DIR}/CPackConfig.cmake" -B "${WORK}/package")
+file(GLOB package "${WORK}/package/*.deb")
+list(LENGTH package count)
+if(NOT count EQUAL 1)
+  fail("cpack made not one package but: ${package}")
+endif()
+execute_process(COMMAND "${lintian}" --fail-on error,warning "${package}"
+  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT status EQUAL 0 OR out MATCHES "(^|\n)[EW]: ")
+  fail("lintian finds fault with ${package} (${status}):\n${out}${err}")
 endif()

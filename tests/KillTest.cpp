@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A rotation killed in the middle of its rewrite leaves the old file or the rotated one, byte for byte, and the
 // next start removes the temporary file the killed rewrite left behind. The kills are aimed: the driver says
 // when a rotation begins and ends, and the test watches the rotation's temporary file grow.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The phone catalogue: dialling a friend, saving and loading the catalogue, and the editor's change rule.
 #include "game/PhoneBook.h"
 #include "settings/IniFile.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four pictures: read from the game folder at start, written back at the end, and never at the cost of a
 // player's file that the program could not read.
 #include "game/Messages.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The question files: rotation order, counting, reading, and that no byte or file is ever lost.
 #include "game/Messages.h"
 #include "game/QuestionBank.h"

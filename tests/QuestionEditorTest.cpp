@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The add-question window's guided order, the saving of a question into a level's file, and the two menu items
 // of the question files, with a scripted desktop.
 #include "game/Game.h"

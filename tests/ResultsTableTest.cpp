@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The six-place results table: which place a taken sum or a game's end overwrites, what is left alone, the
 // message after taking the money and a refused write.
 #include "game/Messages.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rotates one level's question file again and again until it is killed: the process the kill test stops in the
 // middle of a rewrite. It writes "w" to its output as a rotation begins and "r" once the rotation's rename is
 // done, so the test knows when a rewrite is under way and how many rotations have finished.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one policy for writes to the game folder: a refusal is said once per file and run, whatever wrote it,
 // and a write that goes through after a refusal still writes.
 #include "game/SettingsWriter.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks the fifteen question files the game ships with: a flaw in them reaches every player,
 // and the game itself accepts almost anything (a stray line shifts every later block).
 #include <gtest/gtest.h>

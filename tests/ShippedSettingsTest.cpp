@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Game.ini the game ships with, read through the game's own code: seven friends with seven-digit numbers,
 // a table of six results a newcomer can beat, in the order recording keeps, and a countdown that is on and
 // long enough to read a question; every value as the game itself writes it, in code page 1257 with CR LF.

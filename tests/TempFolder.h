@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fresh folder under the system's temporary folder for one test, removed again afterwards.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's look kept in the settings file: fonts and colours of the question, the answers and the
 // countdown caption, the ladder's colours, and the countdown, scrolling-title and clock switches.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Colours and fonts of the windows as plain data, in the encodings the settings file keeps them in.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the main window shows, as the rules leave it after each event: captions, fonts, colours, places and
 // what is shown. No rule lives here; the window only draws it.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The money ladder: fifteen sums from 100 to 1 000 000 beside the game, with the marks of the current game.
 #pragma once
 

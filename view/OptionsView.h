@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the options window shows: the countdown's switch and the controls it shows and hides, the two check
 // boxes, and the pictures' files its dialogs offer, each kept for the run. The font and colour dialogs open at
 // what the main window shows.

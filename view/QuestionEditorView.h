@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the add-question window shows: the five fields, which of them the player may type into, the right
 // answer's mark, the chosen file and the fields' font.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About window: the program's icon, name and version, its author and helpers with their addresses, and
 // where to look for new versions. Shown modally over a paused countdown.
 #pragma once

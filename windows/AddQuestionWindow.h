@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window for adding questions of the player's own: a question and four answers typed in a fixed order, the
 // right answer marked, and the block saved into the file of the chosen level. It draws the rules' state.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options window: the countdown, fonts, pictures, ladder colours, scrolling title and clock. Every change
 // reaches the main window at once; the window's settings are written whenever it closes.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The phone book editor: replaces the name and number of the friends whose name is chosen in its list.
 // Shown beside the phone window without blocking it.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The phone-a-friend window: the catalogue of seven friends, the keypad with its LED display, and the
 // friend's answer. It draws the rules' phone state after every event.
 #pragma once

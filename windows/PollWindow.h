@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The audience poll window: the four bars of the audience's vote, shown beside the game without blocking it.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window that shows how many questions each level's file held when the program started: a borderless
 // pop-up over a night sky, closed only by its button.
 #pragma once

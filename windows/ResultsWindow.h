@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The results window: the six places of the results table as text, and clearing the table. Shown beside the
 // game without blocking it.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the secondary windows share: a fixed client size, a title that may scroll, and a remembered position.
 #pragma once
 

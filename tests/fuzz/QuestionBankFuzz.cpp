@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a level's question file: the count, the rotation and the question read keep every line, move
 // exactly one block, keep an end-of-file mark and what follows it, and leave no temporary file.
 #include "game/QuestionBank.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as Game.ini: every read answers, and one write changes only its own key, which then reads back.
 #include "settings/Cp1257.h"
 #include "settings/IniFile.h"

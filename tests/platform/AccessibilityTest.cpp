@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader reads of the drawn widgets, and the events that tell it of a change.
 #include "platform/Announcer.h"
 #include "platform/Labels.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help window: a page at its anchor, back and forward through what was seen, the contents, and a help
 // opened over a modal window that stays open when that window closes.
 #include "platform/HelpViewer.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The LED display and clock, the sparkle and the cylinder bar.
 #include "platform/CylinderBar.h"
 #include "platform/LedClock.h"

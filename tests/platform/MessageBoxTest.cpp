@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three message box kinds: icon, title, buttons, and the text shown plainly with "\r" as a line break.
 #include "platform/MessageBox.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the platform stand-ins' test classes in one process, offscreen unless told otherwise.
 #include <QApplication>
 
@@ -12,6 +14,7 @@ int runFontDialogTest(int argc, char** argv);
 #ifdef VELMORA_LOCK_TEST
 int runGameFolderLockTest(int argc, char** argv);
 #endif
+int runQtLatvianTest(int argc, char** argv);
 
 } // namespace velmora
 
@@ -30,5 +33,6 @@ int main(int argc, char** argv)
 #ifdef VELMORA_LOCK_TEST
     failed += velmora::runGameFolderLockTest(argc, argv);
 #endif
+    failed += velmora::runQtLatvianTest(argc, argv); // last: it changes Qt's texts for the whole process
     return failed;
 }

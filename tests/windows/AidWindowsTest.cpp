@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three aids played through the widgets: fifty-fifty in the main window, the poll window's bars, the
 // phone's keypad and answer, and the phone book editor, with a scripted desktop.
 #include "platform/Announcer.h"

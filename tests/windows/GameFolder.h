@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fresh folder made the current directory for one test, as the game runs in its player's folder.
 #pragma once
 

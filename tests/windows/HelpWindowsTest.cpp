@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About window, the menu "&Palīdzība" and F1 played through the widgets: the scripted desktop records the
 // help topics and addresses asked for; the real one shows the About window modally over a paused countdown,
 // opens the help window and hands addresses to the desktop's "open".

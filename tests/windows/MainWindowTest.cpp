@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window played through its widgets and the real message boxes: clicks, keys, timers driven by hand,
 // and the files the program leaves.
 #include "app/BuiltInPictures.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player at a modal window in the window tests: a zero-interval poll finds the next modal window of a kind
 // once it is up, and does to it what the player would. Nothing sleeps: the poll runs inside the window's loop.
 // A modal window that never comes, or another one that comes instead, fails the test with a message after a

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options window driven through its widgets and the real dialogs: the countdown switch, the font, colour
 // and picture dialogs, the check boxes, and what reaches the main window and the files.
 #include "platform/FontDialog.h"

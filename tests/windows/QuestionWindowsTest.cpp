@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The add-question window and the question-count window driven through their widgets, with a scripted desktop.
 #include "platform/FontDialog.h"
 #include "platform/Look.h"

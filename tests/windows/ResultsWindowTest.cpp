@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The results window opened from the main window's menu: the countdown it pauses and the ways out that let it
 // go on or not, clearing the table, and results recorded while it is open.
 #include "platform/Labels.h"

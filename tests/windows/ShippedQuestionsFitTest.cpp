@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every shipped question must be readable in the main window at the look it is built with: the question label
 // clips what does not fit, and an answer label grown too wide runs under its neighbour or the money ladder.
 #include "platform/Labels.h"

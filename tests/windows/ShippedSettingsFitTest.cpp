@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shipped Game.ini seen in the windows it fills: each friend's name stands clear of the number beside it,
 // and each of the six results is one line of the results window, all six in sight.
 #include "tests/windows/WindowTest.h"

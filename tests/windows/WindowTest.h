@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every window test shares: a fresh game folder made the current directory for each test, the program
 // started on it with the real desktop or with the scripted one, and the main window shown. Qt's test mode
 // keeps the windows' remembered positions out of the player's own settings, and a test that ends with a
