@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick of the start-up benchmark (bench/startup): the least a Qt program does to show a main window of
 // the game's size with a menu and a label, closed at the same point as the game when VELMORA_CLOSE_AT_START is
 // set.

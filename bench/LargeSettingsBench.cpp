@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A game folder whose Game.ini has grown to 50 MB: the settings reads of a start against one plain read of the
 // file, and the one read each second of the countdown makes.
 #include "game/Game.h"

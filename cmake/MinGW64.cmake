@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Velmora developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-builds for 64-bit Windows from Linux with MinGW-w64 (Debian's g++-mingw-w64-x86-64-posix), e.g.
 #   cmake -S . -B build/windows -DCMAKE_TOOLCHAIN_FILE=cmake/MinGW64.cmake
 # The posix flavour carries std::thread and std::mutex, which GoogleTest needs; the runtime is linked

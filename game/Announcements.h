@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader says of the course of a game as it happens: short Latvian sentences, in the game's own
 // words where it has them. The rules decide when; these decide what.
 #pragma once

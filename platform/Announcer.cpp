@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The announcer of a window.
 #include "platform/Announcer.h"
 #include "platform/Accessible.h"

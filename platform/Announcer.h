@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sentences for screen readers that are said once and never shown: a notification of the window, hidden, which
 // appears with each new sentence as its name. Screen readers speak a notification as it appears.
 #pragma once

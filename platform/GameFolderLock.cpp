@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game folder's lock, with Qt's lock file.
 #include "platform/GameFolderLock.h"
 

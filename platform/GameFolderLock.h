@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One running copy of the game per game folder: each copy writes its whole state as it closes, so a second copy
 // on the same folder would undo the first one's saves.
 #pragma once

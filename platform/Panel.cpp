@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bordered panels.
 #include "platform/Panel.h"
 #include "platform/Accessible.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // When a rewrite may go ahead, and its last step held up by another program: the checks and the tries as each
 // system gives them.
 #include "settings/AtomicFile.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What keeps the game from writing, made as each system allows it: a read-only folder, and on Windows a file
 // that another program holds open.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A game folder made by someone else to harm the player: entries planted at the names of the game's temporary
 // files, and named pipes in place of the game's own files.
 #include "game/Game.h"

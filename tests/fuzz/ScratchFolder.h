@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The folder of one fuzzing run, on memory-backed storage where there is one (every run rewrites its files
 // durably): removed as the run ends, and when a run was stopped before it could remove its own (a finding ends
 // it at once), at the start of the next.

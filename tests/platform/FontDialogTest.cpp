@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The font dialog's keys: Enter in one of the chooser's lists chooses, Esc cancels, and the chooser is whole
 // whenever the dialog is shown again.
 #include "platform/FontDialog.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Velmora developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One running copy per game folder: a second copy is turned away while the first runs, and what an ended copy,
 // another machine or someone else left at the lock's name never keeps the game from starting, nor holds it up.
 #include "platform/GameFolderLock.h"
