@@ -43,8 +43,12 @@ GameFolderChoice chooseGameFolder(const fs::path& current, const fs::path& home,
     std::error_code ec;
     // Under any spelling or link; a folder that does not exist yet is not the installed one.
     const auto isInstalled = [&installed](const fs::path& folder) {
+        // Windows cannot look up a folder named with a separator at its end ("velmora/data/").
+        fs::path plain = folder.lexically_normal();
+        if (!plain.has_filename() && plain.has_parent_path())
+            plain = plain.parent_path();
         std::error_code error;
-        return !installed.empty() && fs::equivalent(folder, installed, error);
+        return !installed.empty() && fs::equivalent(plain, installed, error);
     };
     if (fs::is_directory(current / "Quests", ec) && !isInstalled(current))
         return {current, false};

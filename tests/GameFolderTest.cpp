@@ -179,7 +179,9 @@ TEST(GameFolder, TheInstalledDataIsNeverAGameFolder)
     const fs::path installed = prefix / "share/velmora/data";
     fs::create_directories(installed / "Quests");
     fs::create_directories(prefix / "elsewhere");
-    fs::create_directory_symlink(installed, prefix / "link");
+    // Windows makes links only for the privileged; there the cases through a link are left out.
+    std::error_code noLinks;
+    fs::create_directory_symlink(installed, prefix / "link", noLinks);
     const fs::path userData = prefix / "share";
     struct Case {
         const char* what;
@@ -197,6 +199,8 @@ TEST(GameFolder, TheInstalledDataIsNeverAGameFolder)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        if (noLinks && std::string(c.what).find("link") != std::string::npos)
+            continue;
         const GameFolderChoice choice = chooseGameFolder(c.current, c.home, userData, installed);
         EXPECT_EQ(choice.folder, c.expected);
         EXPECT_TRUE(choice.seeded);

@@ -414,9 +414,13 @@ TEST_F(IniFileTest, AFileLeftAloneIsReadAgainOnceItChanges)
     EXPECT_EQ(ini().readInteger("Track", "Disabled", -1), 0);
     EXPECT_EQ(ini().readInteger("Track", "Disabled", -1), 0);
 
+#ifndef _WIN32
+    // Windows keeps no change time that every write moves, so there a change that keeps the size and puts the
+    // time back goes unseen; a change as editors and other programs make it moves the time.
     put("[Track]\r\nDisabled=1\r\n");
     leftAlone(longAgo);
     EXPECT_EQ(ini().readInteger("Track", "Disabled", -1), 1) << "same size, same time";
+#endif
 
     put("[Track]\r\nDisabled=12\r\n");
     leftAlone(longAgo + std::chrono::seconds(1));

@@ -5,6 +5,7 @@
 #include "game/Messages.h"
 #include "game/PictureSet.h"
 #include "tests/Fakes.h"
+#include "tests/FileObstacles.h"
 #include "tests/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -113,8 +114,8 @@ TEST(Pictures, OnlyAFileThatWouldChangeIsWritten)
             pictures.load();
             if (c.chosen)
                 pictures.replace(PictureId::Backdrop, *c.chosen);
-            if (readOnly)
-                std::filesystem::permissions(folder.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+            if (readOnly && !makeFolderReadOnly(folder.path()))
+                continue; // where a folder cannot refuse new files, only the writable case is checked
             const std::vector<files::FileError> refused = pictures.save(encoder);
             if (readOnly) {
                 ASSERT_EQ(refused.size(), c.written ? 1u : 0u);
