@@ -58,19 +58,21 @@ void Game::reportWhatCannotBeSaved()
         what.push_back(messages::kCannotSaveSettings);
         writer_.markSaid(settings);
     }
+    std::vector<std::filesystem::path> questionFiles;
     for (int level = 0; level < kLevelCount; ++level)
-        if (!files::isRewritable(folder() / questionFilePath(level))) {
-            what.push_back(messages::kCannotSaveQuestions);
-            writer_.markSaid(folder() / "Quests");
-            break;
-        }
+        questionFiles.push_back(folder() / questionFilePath(level));
+    if (!files::areRewritable(questionFiles)) {
+        what.push_back(messages::kCannotSaveQuestions);
+        writer_.markSaid(folder() / "Quests");
+    }
+    std::vector<std::filesystem::path> pictureFiles;
     for (int i = 0; i < kPictureCount; ++i)
-        if (!files::isRewritable(pictures_.path(static_cast<PictureId>(i)))) {
-            what.push_back(messages::kCannotSavePictures);
-            for (int j = 0; j < kPictureCount; ++j)
-                writer_.markSaid(pictures_.path(static_cast<PictureId>(j)));
-            break;
-        }
+        pictureFiles.push_back(pictures_.path(static_cast<PictureId>(i)));
+    if (!files::areRewritable(pictureFiles)) {
+        what.push_back(messages::kCannotSavePictures);
+        for (const std::filesystem::path& picture : pictureFiles)
+            writer_.markSaid(picture);
+    }
     if (what.empty())
         return;
     std::string list;

@@ -326,9 +326,26 @@ bool replaceWithRetries(const fs::path& temp, const fs::path& path)
 
 } // namespace
 
+bool areRewritable(const std::vector<fs::path>& paths)
+{
+    // A folder that has taken one new file takes the next: the start asks of twenty files in two folders.
+    std::vector<fs::path> probed;
+    for (const fs::path& path : paths) {
+        if (refusedAsReadOnly(path))
+            return false;
+        const fs::path folder = path.parent_path();
+        if (std::find(probed.begin(), probed.end(), folder) != probed.end())
+            continue;
+        if (!folderTakesNewFiles(path))
+            return false;
+        probed.push_back(folder);
+    }
+    return true;
+}
+
 bool isRewritable(const fs::path& path)
 {
-    return !refusedAsReadOnly(path) && folderTakesNewFiles(path);
+    return areRewritable({path});
 }
 
 ReplacePause setReplacePause(ReplacePause pause)

@@ -72,6 +72,8 @@ private:
 // folder, is refused even to an administrator, who could otherwise write through it; Windows does not enforce a
 // folder's read-only attribute (Explorer sets it on the folders it customises), so there only the new file tells.
 bool isRewritable(const std::filesystem::path& path);
+// The same of several files at once, each folder among them made to take a new file only once.
+bool areRewritable(const std::vector<std::filesystem::path>& paths);
 
 // The last step of a rewrite, the temporary file renamed over the old one, is tried again for a short time when
 // it fails: on Windows it fails while another program (a virus scanner, an indexer, a sync tool) holds the old

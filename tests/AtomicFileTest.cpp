@@ -107,6 +107,27 @@ TEST(AtomicFile, AFolderIsJudgedByTheFileItTakes)
     }
 }
 
+// The start asks of the fifteen question files at once: their folder takes one probe, not fifteen, and one
+// read-only file among them is enough for a no.
+TEST(AtomicFile, SeveralFilesOfOneFolderAreJudgedWithOneProbe)
+{
+    const TempFolder folder;
+    std::vector<fs::path> paths;
+    for (int k = 0; k < 15; ++k) {
+        paths.push_back(folder / "Quests" / (std::to_string(k) + ".dat"));
+        folder.write("Quests/" + std::to_string(k) + ".dat", "Q\r\n");
+    }
+    int drawn = 0;
+    files::setTemporaryNumbers([&drawn] { return static_cast<std::uint32_t>(++drawn); });
+    EXPECT_TRUE(files::areRewritable(paths));
+    EXPECT_EQ(drawn, 1);
+    fs::permissions(paths[7], fs::perms::owner_read);
+    EXPECT_FALSE(files::areRewritable(paths));
+    files::setTemporaryNumbers({});
+    makeWritable(paths[7]);
+    EXPECT_EQ(listing(folder / "Quests").size(), 15u);
+}
+
 #ifdef _WIN32
 // Windows refuses to replace a file that another program holds open; the rewrite tries again while the program
 // lets go, and gives up after its last try with the old file whole.
