@@ -75,16 +75,19 @@ validate("appstreamcli validate" "${appstreamcli}" validate --pedantic --no-net
 # went through; an error box would keep it waiting, and the timeout only bounds that wait.
 set(home "${WORK}/home")
 file(MAKE_DIRECTORY "${WORK}/elsewhere" "${home}")
-execute_process(
-  COMMAND "${CMAKE_COMMAND}" -E env --unset=VELMORA_HOME "HOME=${home}" "XDG_DATA_HOME=${home}/data"
-          "XDG_CONFIG_HOME=${home}/config" QT_QPA_PLATFORM=offscreen VELMORA_CLOSE_AT_START=1
-          "${prefix}/${BINDIR}/velmora"
-  WORKING_DIRECTORY "${WORK}/elsewhere"
-  TIMEOUT 60
-  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
-if(NOT status EQUAL 0)
-  fail("The installed program did not start and close cleanly (${status}):\n${out}${err}")
-endif()
+function(start_installed data_home)
+  execute_process(
+    COMMAND "${CMAKE_COMMAND}" -E env --unset=VELMORA_HOME "HOME=${home}" "XDG_DATA_HOME=${data_home}"
+            "XDG_CONFIG_HOME=${home}/config" QT_QPA_PLATFORM=offscreen VELMORA_CLOSE_AT_START=1
+            "${prefix}/${BINDIR}/velmora"
+    WORKING_DIRECTORY "${WORK}/elsewhere"
+    TIMEOUT 60
+    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT status EQUAL 0)
+    fail("The installed program did not start and close cleanly in ${data_home}/velmora (${status}):\n${out}${err}")
+  endif()
+endfunction()
+start_installed("${home}/data")
 set(game "${home}/data/velmora")
 foreach(file IN LISTS shipped)
   if(NOT file STREQUAL "Game.ini")
@@ -111,16 +114,7 @@ endif()
 # folder is then <prefix>/share/velmora, which must not be the installed data. The player's Game.ini there
 # survives the next install byte for byte.
 set(share "${prefix}/${DATADIR}")
-execute_process(
-  COMMAND "${CMAKE_COMMAND}" -E env --unset=VELMORA_HOME "HOME=${home}" "XDG_DATA_HOME=${share}"
-          "XDG_CONFIG_HOME=${home}/config" QT_QPA_PLATFORM=offscreen VELMORA_CLOSE_AT_START=1
-          "${prefix}/${BINDIR}/velmora"
-  WORKING_DIRECTORY "${WORK}/elsewhere"
-  TIMEOUT 60
-  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
-if(NOT status EQUAL 0)
-  fail("The installed program did not start and close cleanly in ${share}/velmora (${status}):\n${out}${err}")
-endif()
+start_installed("${share}")
 set(players "${share}/velmora/Game.ini")
 if(NOT EXISTS "${players}")
   fail("The game folder ${share}/velmora has no Game.ini")
