@@ -12,9 +12,9 @@ namespace velmora {
 
 namespace {
 
-class MatrixAccessible : public accessibility::ShownTextAccessible {
+class DisplayAccessible : public accessibility::ShownTextAccessible {
 public:
-    explicit MatrixAccessible(LedDisplay* matrix) : accessibility::ShownTextAccessible(matrix, QAccessible::StaticText) {}
+    explicit DisplayAccessible(LedDisplay* display) : accessibility::ShownTextAccessible(display, QAccessible::StaticText) {}
 
 protected:
     QString shown() const override { return static_cast<const LedDisplay*>(widget())->text(); }
@@ -22,9 +22,9 @@ protected:
 
 } // namespace
 
-QAccessibleInterface* LedDisplay::accessibleInterface(LedDisplay* matrix)
+QAccessibleInterface* LedDisplay::accessibleInterface(LedDisplay* display)
 {
-    return new MatrixAccessible(matrix);
+    return new DisplayAccessible(display);
 }
 
 LedDisplay::LedDisplay(QWidget* parent) : QWidget(parent)

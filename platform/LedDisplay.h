@@ -19,7 +19,7 @@ public:
     enum class Alignment { LeftToRight, RightJustified };
 
     // How screen readers read it: static text whose value is the text on show, read also character by character.
-    static QAccessibleInterface* accessibleInterface(LedDisplay* matrix);
+    static QAccessibleInterface* accessibleInterface(LedDisplay* display);
 
     explicit LedDisplay(QWidget* parent = nullptr);
 
