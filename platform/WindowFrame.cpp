@@ -8,20 +8,35 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QSettings>
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <string_view>
 
 namespace velmora {
 
 namespace {
 
 const QString Blanks = QStringLiteral("     ");
+
+// A store's rewrite in progress: "<name>.conf." and six letters or digits.
+bool isStoreTemporary(std::string_view name)
+{
+    constexpr std::string_view kConf = ".conf.";
+    constexpr std::size_t kSuffix = 6;
+    if (name.size() < 1 + kConf.size() + kSuffix)
+        return false;
+    const std::string_view suffix = name.substr(name.size() - kSuffix);
+    return name.substr(name.size() - kSuffix - kConf.size(), kConf.size()) == kConf
+        && std::all_of(suffix.begin(), suffix.end(), [](char c) {
+               return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+           });
+}
 
 // `inward` is +1 for a left or top edge and -1 for a right or bottom one.
 bool nearEdge(int windowEdge, int screenEdge, int inward)
@@ -91,12 +106,11 @@ void WindowFrame::removeLeftoverTemporaries() const
     const QSettings s(QSettings::NativeFormat, QSettings::UserScope, organisation_, application_);
     if (s.format() != QSettings::NativeFormat || !QFileInfo(s.fileName()).isAbsolute())
         return;
-    static const QRegularExpression kTemporary(QStringLiteral("^.+\\.conf\\.[A-Za-z0-9]{6}$"));
     const fs::path folder = files::pathFromUtf8(QFileInfo(s.fileName()).absolutePath().toStdString());
     const auto minuteAgo = fs::file_time_type::clock::now() - std::chrono::minutes(1);
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        if (!kTemporary.match(QString::fromStdString(files::utf8FromPath(it->path().filename()))).hasMatch())
+        if (!isStoreTemporary(files::utf8FromPath(it->path().filename())))
             continue;
         std::error_code ignored;
         const bool file = it->is_regular_file(ignored) && !it->is_symlink(ignored);

@@ -574,17 +574,20 @@ void IniFile::writeString(std::string_view section, std::string_view key, std::s
     std::ranges::replace(oneLine, '\n', ' ');
 
     std::string bytes;
+    std::shared_ptr<const Snapshot> snapshot;
     if (batching_ && pending_) {
         bytes = std::move(*pending_);
         pending_.reset();
     } else {
         try {
-            if (const std::shared_ptr<const Snapshot> snapshot = snapshots().get(path_))
+            if ((snapshot = snapshots().get(path_)))
                 bytes = snapshot->bytes();
         } catch (const std::exception&) {
             // Rewriting a file we could not read would lose whatever it holds.
             throw refused();
         }
+        if (batching_ && snapshot)
+            batchBase_ = bytes;
     }
     std::string updated = withValue(std::move(bytes), cp1257::fromUtf8(section), cp1257::fromUtf8(key),
                                     cp1257::fromUtf8(oneLine));
@@ -592,6 +595,10 @@ void IniFile::writeString(std::string_view section, std::string_view key, std::s
         pending_ = std::move(updated);
         return;
     }
+    // A file that already holds the value is left alone: most saves repeat what is there, and a rewrite would
+    // only cost time and make the next read of the file a fresh one.
+    if (snapshot && snapshot->bytes() == updated)
+        return;
     rewrite(updated);
 }
 
@@ -619,16 +626,19 @@ void IniFile::batch(const std::function<void(IniFile&)>& writes)
 {
     batching_ = true;
     pending_.reset();
+    batchBase_.reset();
     try {
         writes(*this);
     } catch (...) {
         batching_ = false;
         pending_.reset();
+        batchBase_.reset();
         throw;
     }
     batching_ = false;
     const std::optional<std::string> bytes = std::exchange(pending_, std::nullopt);
-    if (!bytes)
+    const std::optional<std::string> base = std::exchange(batchBase_, std::nullopt);
+    if (!bytes || base == bytes)
         return;
     rewrite(*bytes);
 }

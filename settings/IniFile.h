@@ -31,15 +31,16 @@ public:
     int readInteger(std::string_view section, std::string_view key, int def) const;
     bool readBool(std::string_view section, std::string_view key, bool def) const;
 
-    // Outside a batch each write reaches the file at once. Throws files::FileError "Unable to write to <path>"
-    // when refused.
+    // Outside a batch each write reaches the file at once, unless the file already holds the value. Throws
+    // files::FileError "Unable to write to <path>" when refused.
     void writeString(std::string_view section, std::string_view key, std::string_view value);
     void writeInteger(std::string_view section, std::string_view key, int value);
     void writeBool(std::string_view section, std::string_view key, bool value);
 
-    // Runs `writes` with every write kept in memory, then rewrites the file once, atomically: a record of
-    // several keys is never left half written. Reads inside see the pending writes, and the file afterwards is
-    // what the writes one by one would have left. Throws files::FileError, leaving the old file whole.
+    // Runs `writes` with every write kept in memory, then rewrites the file once, atomically, if they changed
+    // it: a record of several keys is never left half written. Reads inside see the pending writes, and the file
+    // afterwards is what the writes one by one would have left. Throws files::FileError, leaving the old file
+    // whole.
     void batch(const std::function<void(IniFile&)>& writes);
 
 private:
@@ -49,6 +50,7 @@ private:
     std::filesystem::path path_;
     bool batching_ = false;
     std::optional<std::string> pending_; // the file as the batch's writes have left it so far
+    std::optional<std::string> batchBase_; // the file as the batch found it; nothing when there was none
 };
 
 } // namespace velmora

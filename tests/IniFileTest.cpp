@@ -434,3 +434,23 @@ TEST_F(IniFileTest, AFileLeftAloneIsReadAgainOnceItChanges)
     leftAlone(longAgo);
     EXPECT_EQ(ini().readInteger("Track", "Disabled", -1), 56);
 }
+
+// A save that repeats what the file holds leaves it alone, even a file that would refuse the write: most saves
+// change nothing, and such a save neither costs a rewrite nor reports a refusal.
+TEST_F(IniFileTest, AWriteThatChangesNothingLeavesTheFileAlone)
+{
+    const std::string start = "[User]\r\nVieta1=Anna\r\nPunkti1=100\r\n";
+    put(start);
+    fs::permissions(file(), fs::perms::owner_read);
+    IniFile settings = ini();
+    EXPECT_NO_THROW(settings.writeString("user", "VIETA1", "Anna"));
+    EXPECT_NO_THROW(settings.batch([](IniFile& s) {
+        s.writeString("User", "Vieta1", "Anna");
+        s.writeInteger("User", "Punkti1", 200);
+        s.writeInteger("User", "Punkti1", 100);
+    }));
+    EXPECT_THROW(settings.writeInteger("User", "Punkti1", 200), files::FileError);
+    EXPECT_THROW(settings.batch([](IniFile& s) { s.writeString("User", "Vieta2", "Juris"); }), files::FileError);
+    fs::permissions(file(), fs::perms::owner_all);
+    EXPECT_EQ(bytes(), start);
+}
