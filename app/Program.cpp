@@ -22,19 +22,6 @@
 
 namespace velmora {
 
-namespace {
-
-// Qt polishes every new widget at the next turn of the event loop, shown or not, and polishing a text lays it
-// out in its font; a window most games never open is polished as it is first shown instead.
-void polishWhenShown(QWidget* window)
-{
-    QCoreApplication::removePostedEvents(window, QEvent::PolishRequest);
-    for (QWidget* child : window->findChildren<QWidget*>())
-        QCoreApplication::removePostedEvents(child, QEvent::PolishRequest);
-}
-
-} // namespace
-
 Program::Program(Seams seams, std::filesystem::path folder, int pixelsPerInch)
     : game(seams, std::move(folder), pixelsPerInch), boxes_(seams.boxes)
 {
@@ -77,9 +64,9 @@ bool Program::start()
     phoneBookEditor = std::make_unique<PhoneBookEditor>(game.phoneBook(), [this] { phoneWindow->refresh(); }, owner);
     namePrompt = std::make_unique<NamePrompt>(game.player(), mainWindowChanged, owner);
     resultsWindow = std::make_unique<ResultsWindow>(game.results(), game.helpLinks(), ppi, mainWindowChanged, owner);
-    for (SecondaryWindow* window : secondaryWindows())
-        polishWhenShown(window);
-    polishWhenShown(namePrompt.get());
+    // Qt polishes every new widget at the next turn of the event loop, shown or not, and polishing a text lays
+    // it out in its font; a window is polished as it is first shown instead, and most games open few of them.
+    QCoreApplication::removePostedEvents(nullptr, QEvent::PolishRequest);
 
     mainWindow->refresh();
     return true;

@@ -117,7 +117,10 @@ QImage programIconImage(int size)
 
 namespace {
 
-constexpr int kResourceSizes[] = {16, 32, 48, 256};
+// The sizes of title bars and taskbars. Larger icons (task switchers, menus) come from the icon theme the
+// desktop entry names; offered here, the 256 px drawing would be decoded at every start and sent to the display.
+constexpr int kWindowSizes[] = {16, 32, 48};
+constexpr int kLargeSize = 256;
 
 QString resourceFile(int size)
 {
@@ -134,7 +137,7 @@ public:
     {
         QList<QSize> sizes;
         if (mode == QIcon::Normal && state == QIcon::Off)
-            for (const int size : kResourceSizes)
+            for (const int size : kWindowSizes)
                 sizes << QSize(size, size);
         return sizes;
     }
@@ -149,7 +152,7 @@ public:
     {
         const int side = std::min(size.width(), size.height());
         const int file = fileSize(side);
-        QPixmap& kept = pixmaps_[static_cast<std::size_t>(std::find(std::begin(kResourceSizes), std::end(kResourceSizes), file) - std::begin(kResourceSizes))];
+        QPixmap& kept = pixmaps_[static_cast<std::size_t>(std::find(std::begin(kWindowSizes), std::end(kWindowSizes), file) - std::begin(kWindowSizes))];
         if (kept.isNull())
             kept = QPixmap(resourceFile(file), "PNG");
         if (side >= file || kept.isNull())
@@ -168,13 +171,13 @@ private:
     // The smallest file at least `side` pixels square, else the largest.
     static int fileSize(int side)
     {
-        for (const int size : kResourceSizes)
+        for (const int size : kWindowSizes)
             if (size >= side)
                 return size;
-        return kResourceSizes[std::size(kResourceSizes) - 1];
+        return kWindowSizes[std::size(kWindowSizes) - 1];
     }
 
-    std::array<QPixmap, std::size(kResourceSizes)> pixmaps_;
+    std::array<QPixmap, std::size(kWindowSizes)> pixmaps_;
 };
 
 } // namespace
@@ -186,7 +189,7 @@ QIcon programIcon()
 
 QPixmap largeProgramIcon()
 {
-    return QPixmap(resourceFile(256), "PNG");
+    return QPixmap(resourceFile(kLargeSize), "PNG");
 }
 
 } // namespace velmora

@@ -14,8 +14,8 @@ namespace velmora {
 // files of the icon theme and of the program's resources.
 QImage programIconImage(int size);
 
-// The icon at 16, 32, 48 and 256 pixels, as the build drew it into the program's resources; each size is read
-// only when a window asks for it.
+// The windows' icon at 16, 32 and 48 pixels, as the build drew it into the program's resources; each size is
+// read only when a window asks for it.
 QIcon programIcon();
 // The drawing at 256 pixels from the same resources, for a window that shows the icon larger than a title bar.
 QPixmap largeProgramIcon();

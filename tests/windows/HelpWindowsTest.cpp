@@ -98,9 +98,9 @@ private slots:
         QCOMPARE(about().programIcon->geometry(), QRect(8, 8, 38, 57));
         QVERIFY(!about().programIcon->pixmap().isNull());
         QVERIFY(!about().programIcon->accessibleName().isEmpty());
-        // The program's icon is every window's.
+        // The program's icon is every window's, at the sizes of title bars and taskbars.
         for (const QWidget* window : std::initializer_list<const QWidget*>{&mainWindow(), &about(), program->namePrompt.get()})
-            QCOMPARE(window->windowIcon().availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {48, 48}, {256, 256}}));
+            QCOMPARE(window->windowIcon().availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {48, 48}}));
 
         struct Text {
             QLabel* label;
