@@ -236,14 +236,14 @@ void MainWindow::drawPictures()
     if (game_.view().moneyBagShown && std::exchange(moneyBagDpr_, dpr) != dpr)
         moneyBag->setPixmap(QPixmap::fromImage(pictures::moneyBag(dpr)));
     if (changed(PictureId::Backdrop))
-        backdrop->setPixmap(QPixmap::fromImage(pictures::shown(PictureId::Backdrop, pictures[PictureId::Backdrop].bytes, dpr)));
+        backdrop->setPixmap(QPixmap::fromImage(pictures::shown(PictureId::Backdrop, pictures.bytes(PictureId::Backdrop), dpr)));
 
     const std::pair<PictureId, ClickableLabel*> aids[] = {
         {PictureId::FiftyFifty, fiftyFiftyPicture}, {PictureId::Phone, phonePicture}, {PictureId::Audience, audiencePicture}};
     for (const auto& [id, label] : aids) {
         if (!changed(id))
             continue;
-        const QPixmap pixmap = aidPicture(pictures::shown(id, pictures[id].bytes, dpr), dpr);
+        const QPixmap pixmap = aidPicture(pictures::shown(id, pictures.bytes(id), dpr), dpr);
         label->setPixmap(pixmap);
         label->resize(pixmap.deviceIndependentSize().toSize());
     }

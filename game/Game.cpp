@@ -126,8 +126,8 @@ void Game::close()
     writer_.write([this](IniFile& settings) { writeAppearance(settings, view_, countdown_.running()); });
     // The pictures' refusals come in one box, each file said once in the run.
     std::string failures;
-    for (const files::FileError& failure : pictures_.save([this](PictureId id, const std::string& bytes) {
-             return seams_.pictures.asBitmap(id, bytes);
+    for (const files::FileError& failure : pictures_.save([this](PictureId id, std::string bytes) {
+             return seams_.pictures.asBitmap(id, std::move(bytes));
          })) {
         if (writer_.alreadySaid(failure.path()))
             continue;

@@ -51,11 +51,14 @@ void PictureSet::load()
 {
     for (int i = 0; i < kPictureCount; ++i) {
         PictureFile& file = files_[static_cast<std::size_t>(i)];
+        file.chosen.reset();
+        file.missing = false;
+        file.keepFile = false;
         try {
-            file.bytes = files::readBytes(path(static_cast<PictureId>(i))).value_or(std::string());
-        } catch (const files::FileError&) {
-            file.bytes.clear();
-            file.keepFile = true;
+            files::InputFile opened(path(static_cast<PictureId>(i)));
+        } catch (const files::FileError& e) {
+            file.missing = e.failure() == files::FileError::Failure::NotFound;
+            file.keepFile = !file.missing;
         }
         ++file.revision;
     }
@@ -64,9 +67,23 @@ void PictureSet::load()
 void PictureSet::replace(PictureId id, std::string bytes)
 {
     PictureFile& file = files_[static_cast<std::size_t>(id)];
-    file.bytes = std::move(bytes);
+    file.chosen = std::move(bytes);
     file.keepFile = false;
     ++file.revision;
+}
+
+std::string PictureSet::bytes(PictureId id) const
+{
+    const PictureFile& file = (*this)[id];
+    if (file.chosen)
+        return *file.chosen;
+    if (file.missing || file.keepFile)
+        return {};
+    try {
+        return files::readBytes(path(id)).value_or(std::string());
+    } catch (const files::FileError&) {
+        return {};
+    }
 }
 
 std::vector<files::FileError> PictureSet::save(const PictureEncoder& asBitmap) const
@@ -77,10 +94,21 @@ std::vector<files::FileError> PictureSet::save(const PictureEncoder& asBitmap) c
         const PictureFile& file = (*this)[id];
         if (file.keepFile)
             continue;
-        const std::optional<std::string> bitmap = asBitmap(id, file.bytes);
-        if (!bitmap)
-            continue;
-        if (holds(path(id), *bitmap))
+        std::string bytes;
+        if (file.chosen) {
+            bytes = *file.chosen;
+        } else if (!file.missing) {
+            try {
+                std::optional<std::string> read = files::readBytes(path(id));
+                if (!read)
+                    continue;
+                bytes = std::move(*read);
+            } catch (const files::FileError&) {
+                continue;
+            }
+        }
+        const std::optional<std::string> bitmap = asBitmap(id, std::move(bytes));
+        if (!bitmap || holds(path(id), *bitmap))
             continue;
         try {
             files::writeBytesAtomically(path(id), *bitmap);

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Velmora developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The four pictures the player may replace: kept as the bytes of their files in the game folder, so that any
-// format the desktop reads survives until the program writes them back as bitmaps at the end.
+// The four pictures the player may replace, in the game folder's files: any format the desktop reads survives
+// until the program writes them back as bitmaps at the end.
 #pragma once
 
 #include "settings/AtomicFile.h"
@@ -19,14 +19,15 @@ enum class PictureId { Backdrop, FiftyFifty, Phone, Audience };
 constexpr int kPictureCount = 4;
 
 struct PictureFile {
-    std::string fileName;    // "Fons.bmp", "Fifty.bmp", "Phone.bmp", "Hal.bmp"
-    std::string bytes;       // as the file held them; empty: the program draws a stand-in
-    bool keepFile = false;   // the file exists but could not be read: it is never overwritten unless replaced
-    int revision = 0;        // changes with every replacement, so windows know to decode again
+    std::string fileName;               // "Fons.bmp", "Fifty.bmp", "Phone.bmp", "Hal.bmp"
+    std::optional<std::string> chosen;  // the bytes of a picture chosen in this run, to be written at the end
+    bool missing = false;               // there was no file: the program draws a stand-in and writes it at the end
+    bool keepFile = false;              // the file exists but could not be read: never overwritten unless replaced
+    int revision = 0;                   // changes with every replacement, so windows know to decode again
 };
 
 // Given a picture and its bytes, the same picture as a bitmap file; nothing when the bytes cannot be drawn.
-using PictureEncoder = std::function<std::optional<std::string>(PictureId, const std::string& bytes)>;
+using PictureEncoder = std::function<std::optional<std::string>(PictureId, std::string bytes)>;
 
 class PictureSet {
 public:
@@ -35,14 +36,18 @@ public:
     std::filesystem::path path(PictureId id) const;
     const PictureFile& operator[](PictureId id) const { return files_[static_cast<std::size_t>(id)]; }
 
-    // Reads every file once; a missing one leaves its picture to the stand-in.
+    // Finds which files there are and which can be read; a missing one leaves its picture to the stand-in.
     void load();
     void replace(PictureId id, std::string bytes);
+    // The picture's bytes as they stand: the ones chosen in this run, else its file's, read anew each time; empty
+    // where the program draws a stand-in. Only a chosen picture is kept in memory: a window keeps what it
+    // decoded, and the backdrop's file is the largest thing a start reads.
+    std::string bytes(PictureId id) const;
 
     // Writes each picture back as a bitmap, except a kept file and bytes the encoder cannot draw (a player's
     // file the program could not read must not lose its content), and a file that already holds exactly the
     // bitmap: most closes change no picture, and a rewrite would only cost time and wear. A missing file is
-    // written. Returns the refused writes.
+    // written; a file of the player's that can no longer be read is left alone. Returns the refused writes.
     std::vector<files::FileError> save(const PictureEncoder& asBitmap) const;
 
 private:

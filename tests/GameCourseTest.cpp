@@ -762,11 +762,11 @@ TEST_F(Course, APictureChosenInTheOptionsWindow)
     ASSERT_EQ(boxes.boxes.size(), 1u);
     EXPECT_EQ(boxes.boxes[0].kind, MessageKind::Error);
     EXPECT_EQ(boxes.boxes[0].text, "Cannot open file " + files::utf8FromPath(folder / "Fons.bmp"));
-    EXPECT_EQ(game.pictures()[PictureId::Backdrop].bytes, "");
+    EXPECT_EQ(game.pictures().bytes(PictureId::Backdrop), "");
 
     folder.write("Fons.bmp", "BM stage");
     game.options().choosePicture(PictureId::Backdrop, std::nullopt);
-    EXPECT_EQ(game.pictures()[PictureId::Backdrop].bytes, "BM stage");
+    EXPECT_EQ(game.pictures().bytes(PictureId::Backdrop), "BM stage");
 
     folder.write("notes.txt", "PNG but named as text");
     folder.write("garbled.bmp", "not a picture");
@@ -775,7 +775,7 @@ TEST_F(Course, APictureChosenInTheOptionsWindow)
     ASSERT_EQ(boxes.boxes.size(), 3u);
     EXPECT_EQ(boxes.boxes[1].text, "Unknown picture file extension (.txt)");
     EXPECT_EQ(boxes.boxes[2].text, "Cannot open file " + files::utf8FromPath(folder / "garbled.bmp"));
-    EXPECT_EQ(game.pictures()[PictureId::Backdrop].bytes, "BM stage");
+    EXPECT_EQ(game.pictures().bytes(PictureId::Backdrop), "BM stage");
 
     // Any format the desktop reads is taken, and written back as a bitmap under the picture's own name.
     folder.write("photo.png", "PNG photo");

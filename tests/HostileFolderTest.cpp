@@ -191,7 +191,7 @@ TEST(HostileFolder, ANamedPipeInPlaceOfAGameFileIsAFileThatCannotBeRead)
             ASSERT_FALSE(failure) << *failure;
             EXPECT_EQ(game.countdown().length(), plain.countdown().length());
             EXPECT_EQ(game.player().name(), plain.player().name());
-            EXPECT_EQ(game.pictures()[PictureId::Backdrop].bytes, "");
+            EXPECT_EQ(game.pictures().bytes(PictureId::Backdrop), "");
             EXPECT_EQ(game.pictures()[PictureId::Backdrop].keepFile, std::string(name) == "Fons.bmp");
         }
         EXPECT_EQ(typeAt(folder / name), fs::file_type::fifo);

@@ -33,8 +33,8 @@ TEST(Pictures, AreReadFromTheGameFolderAndWrittenBackAsBitmaps)
     folder.write("Fons.bmp", "PNG backdrop");
     PictureSet pictures(folder.path());
     pictures.load();
-    EXPECT_EQ(pictures[PictureId::Backdrop].bytes, "PNG backdrop");
-    EXPECT_EQ(pictures[PictureId::FiftyFifty].bytes, "");
+    EXPECT_EQ(pictures.bytes(PictureId::Backdrop), "PNG backdrop");
+    EXPECT_EQ(pictures.bytes(PictureId::FiftyFifty), "");
 
     pictures.replace(PictureId::Phone, "BM phone");
     EXPECT_TRUE(pictures.save(fakeBitmap).empty());
@@ -42,6 +42,23 @@ TEST(Pictures, AreReadFromTheGameFolderAndWrittenBackAsBitmaps)
     EXPECT_EQ(folder.read("Fifty.bmp"), "BM drawn 1");
     EXPECT_EQ(folder.read("Phone.bmp"), "BM BM phone");
     EXPECT_EQ(folder.read("Hal.bmp"), "BM drawn 3");
+}
+
+// Only a picture chosen in the run is held in memory; the others are read from their files as they are drawn and
+// as the close writes them back, so a file that another hand has removed since the start is not brought back.
+TEST(Pictures, AFilesPictureIsReadAsItStands)
+{
+    TempFolder folder;
+    folder.write("Fons.bmp", "PNG backdrop");
+    PictureSet pictures(folder.path());
+    pictures.load();
+    folder.write("Fons.bmp", "PNG studio");
+    EXPECT_EQ(pictures.bytes(PictureId::Backdrop), "PNG studio");
+    std::filesystem::remove(folder / "Fons.bmp");
+    EXPECT_EQ(pictures.bytes(PictureId::Backdrop), "");
+    EXPECT_TRUE(pictures.save(fakeBitmap).empty());
+    EXPECT_FALSE(std::filesystem::exists(folder / "Fons.bmp"));
+    EXPECT_EQ(folder.read("Fifty.bmp"), "BM drawn 1");
 }
 
 TEST(Pictures, AFileThatCannotBeReadKeepsItsContentUnlessReplaced)
