@@ -4,6 +4,7 @@
 #include "AtomicFile.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -242,22 +243,23 @@ std::optional<std::string> readBytes(const fs::path& path, std::uint64_t limit)
         throw FileError(FileError::Failure::Read, path);
     std::string bytes(static_cast<std::size_t>(in->size()), '\0');
     std::size_t filled = 0;
-    // The file may have changed length since it was opened: what is there is read, up to the limit.
-    for (;;) {
-        if (filled == bytes.size()) {
-            if (bytes.size() >= limit)
-                break;
-            bytes.resize(static_cast<std::size_t>(std::min<std::uint64_t>(limit, bytes.size() + (1u << 16))));
-        }
+    while (filled < bytes.size()) {
         const std::size_t got = in->read(bytes.data() + filled, bytes.size() - filled);
         if (got == 0)
             break;
         filled += got;
     }
-    char extra = 0;
-    if (filled >= limit && in->read(&extra, 1) != 0)
-        throw FileError(FileError::Failure::Read, path);
     bytes.resize(filled);
+    // The file may have grown since it was opened: what is there is read, up to the limit. The rest comes in
+    // pieces, so that a file of the length it had needs no second, larger buffer to find its end.
+    if (filled == in->size()) {
+        std::array<char, 1 << 12> piece;
+        for (std::size_t got; (got = in->read(piece.data(), piece.size())) != 0;) {
+            if (bytes.size() + got > limit)
+                throw FileError(FileError::Failure::Read, path);
+            bytes.append(piece.data(), got);
+        }
+    }
     return bytes;
 }
 
