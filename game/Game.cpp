@@ -36,7 +36,7 @@ void Game::start()
     files::removeLeftoverTemporaries(folder());
     files::removeLeftoverTemporaries(folder() / "Quests");
     files::removeLeftoverTemporaries(folder() / "help");
-    pictures_.load();
+    pictures_.load(asBitmap());
     course_.showIdle();
     const QuestionCountList counts = bank_.checkAndCount();
     std::copy(counts.begin(), counts.end(), view_.questionCounts.begin());
@@ -121,14 +121,17 @@ void Game::openAbout()
     seams_.windows.show(WindowId::About);
 }
 
+PictureEncoder Game::asBitmap() const
+{
+    return [this](PictureId id, std::string bytes) { return seams_.pictures.asBitmap(id, std::move(bytes)); };
+}
+
 void Game::close()
 {
     writer_.write([this](IniFile& settings) { writeAppearance(settings, view_, countdown_.running()); });
     // The pictures' refusals come in one box, each file said once in the run.
     std::string failures;
-    for (const files::FileError& failure : pictures_.save([this](PictureId id, std::string bytes) {
-             return seams_.pictures.asBitmap(id, std::move(bytes));
-         })) {
+    for (const files::FileError& failure : pictures_.save(asBitmap())) {
         if (writer_.alreadySaid(failure.path()))
             continue;
         writer_.markSaid(failure.path());

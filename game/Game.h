@@ -62,6 +62,7 @@ public:
 
 private:
     void reportWhatCannotBeSaved();
+    PictureEncoder asBitmap() const;
 
     Seams seams_;
     const int pixelsPerInch_;

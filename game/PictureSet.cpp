@@ -34,6 +34,20 @@ bool holds(const std::filesystem::path& path, const std::string& bytes)
     return true;
 }
 
+using Stamp = std::pair<std::uintmax_t, std::filesystem::file_time_type>;
+
+std::optional<Stamp> stampOf(const std::filesystem::path& path)
+{
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (ec)
+        return std::nullopt;
+    const std::filesystem::file_time_type time = std::filesystem::last_write_time(path, ec);
+    if (ec)
+        return std::nullopt;
+    return Stamp{size, time};
+}
+
 } // namespace
 
 PictureSet::PictureSet(std::filesystem::path folder) : folder_(std::move(folder))
@@ -47,18 +61,23 @@ std::filesystem::path PictureSet::path(PictureId id) const
     return folder_ / (*this)[id].fileName;
 }
 
-void PictureSet::load()
+void PictureSet::load(const PictureEncoder& asBitmap)
 {
     for (int i = 0; i < kPictureCount; ++i) {
+        const auto id = static_cast<PictureId>(i);
         PictureFile& file = files_[static_cast<std::size_t>(i)];
         file.chosen.reset();
         file.missing = false;
         file.keepFile = false;
+        file.heldAsBitmap.reset();
+        const auto stamp = stampOf(path(id));
         try {
-            files::InputFile opened(path(static_cast<PictureId>(i)));
-        } catch (const files::FileError& e) {
-            file.missing = e.failure() == files::FileError::Failure::NotFound;
-            file.keepFile = !file.missing;
+            const std::optional<std::string> bytes = files::readBytes(path(id));
+            file.missing = !bytes;
+            if (bytes && stamp && asBitmap(id, *bytes) == bytes)
+                file.heldAsBitmap = stamp;
+        } catch (const files::FileError&) {
+            file.keepFile = true;
         }
         ++file.revision;
     }
@@ -92,7 +111,7 @@ std::vector<files::FileError> PictureSet::save(const PictureEncoder& asBitmap) c
     for (int i = 0; i < kPictureCount; ++i) {
         const auto id = static_cast<PictureId>(i);
         const PictureFile& file = (*this)[id];
-        if (file.keepFile)
+        if (file.keepFile || (!file.chosen && file.heldAsBitmap && stampOf(path(id)) == file.heldAsBitmap))
             continue;
         std::string bytes;
         if (file.chosen) {

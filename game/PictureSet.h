@@ -7,10 +7,12 @@
 #include "settings/AtomicFile.h"
 
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace velmora {
@@ -24,6 +26,9 @@ struct PictureFile {
     bool missing = false;               // there was no file: the program draws a stand-in and writes it at the end
     bool keepFile = false;              // the file exists but could not be read: never overwritten unless replaced
     int revision = 0;                   // changes with every replacement, so windows know to decode again
+    // The file's length and time when it was found to hold its bitmap already: while they stay, the close has
+    // nothing to write and need not read it again.
+    std::optional<std::pair<std::uintmax_t, std::filesystem::file_time_type>> heldAsBitmap;
 };
 
 // Given a picture and its bytes, the same picture as a bitmap file; nothing when the bytes cannot be drawn.
@@ -36,8 +41,9 @@ public:
     std::filesystem::path path(PictureId id) const;
     const PictureFile& operator[](PictureId id) const { return files_[static_cast<std::size_t>(id)]; }
 
-    // Finds which files there are and which can be read; a missing one leaves its picture to the stand-in.
-    void load();
+    // Finds which files there are, which can be read and which hold their bitmaps already; a missing one leaves
+    // its picture to the stand-in.
+    void load(const PictureEncoder& asBitmap);
     void replace(PictureId id, std::string bytes);
     // The picture's bytes as they stand: the ones chosen in this run, else its file's, read anew each time; empty
     // where the program draws a stand-in. Only a chosen picture is kept in memory: a window keeps what it

@@ -32,7 +32,7 @@ TEST(Pictures, AreReadFromTheGameFolderAndWrittenBackAsBitmaps)
     TempFolder folder;
     folder.write("Fons.bmp", "PNG backdrop");
     PictureSet pictures(folder.path());
-    pictures.load();
+    pictures.load(fakeBitmap);
     EXPECT_EQ(pictures.bytes(PictureId::Backdrop), "PNG backdrop");
     EXPECT_EQ(pictures.bytes(PictureId::FiftyFifty), "");
 
@@ -44,19 +44,30 @@ TEST(Pictures, AreReadFromTheGameFolderAndWrittenBackAsBitmaps)
     EXPECT_EQ(folder.read("Hal.bmp"), "BM drawn 3");
 }
 
-// Only a picture chosen in the run is held in memory; the others are read from their files as they are drawn and
-// as the close writes them back, so a file that another hand has removed since the start is not brought back.
+// Only a picture chosen in the run is held in memory; the others are read from their files as they are drawn,
+// and again by the close once another hand has changed them since the start. A file removed since the start is
+// not brought back.
 TEST(Pictures, AFilesPictureIsReadAsItStands)
 {
+    // As the desktop does: a bitmap comes back as it is, any other picture is converted.
+    const PictureEncoder asDesktop = [](PictureId id, const std::string& bytes) -> std::optional<std::string> {
+        if (bytes.empty())
+            return "BM drawn " + std::to_string(static_cast<int>(id));
+        return bytes.rfind("BM", 0) == 0 ? bytes : "BM " + bytes;
+    };
     TempFolder folder;
-    folder.write("Fons.bmp", "PNG backdrop");
+    folder.write("Fons.bmp", "BM backdrop");
     PictureSet pictures(folder.path());
-    pictures.load();
+    pictures.load(asDesktop);
+    EXPECT_EQ(pictures.bytes(PictureId::Backdrop), "BM backdrop");
     folder.write("Fons.bmp", "PNG studio");
     EXPECT_EQ(pictures.bytes(PictureId::Backdrop), "PNG studio");
+    EXPECT_TRUE(pictures.save(asDesktop).empty());
+    EXPECT_EQ(folder.read("Fons.bmp"), "BM PNG studio");
+
     std::filesystem::remove(folder / "Fons.bmp");
     EXPECT_EQ(pictures.bytes(PictureId::Backdrop), "");
-    EXPECT_TRUE(pictures.save(fakeBitmap).empty());
+    EXPECT_TRUE(pictures.save(asDesktop).empty());
     EXPECT_FALSE(std::filesystem::exists(folder / "Fons.bmp"));
     EXPECT_EQ(folder.read("Fifty.bmp"), "BM drawn 1");
 }
@@ -67,7 +78,7 @@ TEST(Pictures, AFileThatCannotBeReadKeepsItsContentUnlessReplaced)
     folder.write("Fons.bmp", "garbled");
     folder.write("Hal.bmp", "garbled too");
     PictureSet pictures(folder.path());
-    pictures.load();
+    pictures.load(fakeBitmap);
     pictures.replace(PictureId::Audience, "BM hall");
     EXPECT_TRUE(pictures.save(fakeBitmap).empty());
     EXPECT_EQ(folder.read("Fons.bmp"), "garbled");
@@ -80,7 +91,7 @@ TEST(Pictures, ARefusedWriteIsReportedAndTheOthersAreStillWritten)
     folder.write("Fifty.bmp", "BM fifty");
     std::filesystem::permissions(folder / "Fifty.bmp", std::filesystem::perms::owner_read);
     PictureSet pictures(folder.path());
-    pictures.load();
+    pictures.load(fakeBitmap);
     const std::vector<files::FileError> failures = pictures.save(fakeBitmap);
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_EQ(failures[0].failure(), files::FileError::Failure::Write);
@@ -128,7 +139,7 @@ TEST(Pictures, OnlyAFileThatWouldChangeIsWritten)
             if (c.file)
                 folder.write("Fons.bmp", *c.file);
             PictureSet pictures(folder.path());
-            pictures.load();
+            pictures.load(encoder);
             if (c.chosen)
                 pictures.replace(PictureId::Backdrop, *c.chosen);
             if (readOnly && !makeFolderReadOnly(folder.path()))
