@@ -51,11 +51,19 @@ PhoneBookEditor::PhoneBookEditor(PhoneBook& phoneBook, std::function<void()> pho
     newNumber->setAccessibleName(QStringLiteral("Tālruņa numurs"));
     newNumber->setInputMask(QStringLiteral("9999999;_"));
 
-    // The fonts are set as the window is first shown: a field or a list loads its font as it takes it.
+    // The fonts are set as the window is first shown: a field or a list loads its font as it takes it. The list
+    // takes its field for typing then too, with its completion from the names: that is the most a start would
+    // build for a window that few games open.
     atFirstShow([this] {
         setFont(pixelFont("MS Sans Serif", 11, false));
         newName->setFont(pixelFont("MS Sans Serif", 11, true));
         newNumber->setFont(pixelFont("MS Sans Serif", 11, true));
+        {
+            // The field opens on a name of the list; which name is chosen is the editor's to say.
+            const QSignalBlocker quiet(nameList);
+            nameList->setEditable(true);
+        }
+        refresh();
     });
 
     problem = new QLabel(fieldPanel);
@@ -76,7 +84,6 @@ PhoneBookEditor::PhoneBookEditor(PhoneBook& phoneBook, std::function<void()> pho
     nameList = new QComboBox(this);
     nameList->setGeometry(144, 32, 145, 22);
     nameList->setAccessibleName(QStringLiteral("Kuru nomainīt"));
-    nameList->setEditable(true);
     nameList->setInsertPolicy(QComboBox::NoInsert);
     nameList->setMaxVisibleItems(8);
 
@@ -121,8 +128,13 @@ void PhoneBookEditor::refresh()
         nameList->addItems(names);
         nameList->setEditText(qs(editor.selectedName));
     }
-    if (nameList->currentText() != qs(editor.selectedName))
+    if (!nameList->isEditable()) {
+        // Until the window is first shown the list has no field to type in; its current name is the chosen one.
+        const QSignalBlocker quiet(nameList);
+        nameList->setCurrentIndex(nameList->findText(qs(editor.selectedName)));
+    } else if (nameList->currentText() != qs(editor.selectedName)) {
         nameList->setEditText(qs(editor.selectedName));
+    }
     if (newName->text() != qs(editor.newName))
         newName->setText(qs(editor.newName));
     if (newNumber->text() != qs(editor.newNumber)) {
