@@ -17,6 +17,7 @@
 #include <chrono>
 #include <filesystem>
 #include <string_view>
+#include <utility>
 
 namespace velmora {
 
@@ -90,12 +91,22 @@ void WindowFrame::save() const
     if (s.status() != QSettings::NoError || !s.isWritable())
         return;
     const QRect outer = window_->frameGeometry();
-    s.setValue(QStringLiteral("Width"), outer.width());
-    s.setValue(QStringLiteral("Height"), outer.height());
-    s.setValue(QStringLiteral("X"), outer.x());
-    s.setValue(QStringLiteral("Y"), outer.y());
-    s.setValue(QStringLiteral("FullScreen"), window_->isFullScreen() ? 1 : 0);
-    s.sync();
+    const std::pair<QString, int> values[] = {{QStringLiteral("Width"), outer.width()},
+                                              {QStringLiteral("Height"), outer.height()},
+                                              {QStringLiteral("X"), outer.x()},
+                                              {QStringLiteral("Y"), outer.y()},
+                                              {QStringLiteral("FullScreen"), window_->isFullScreen() ? 1 : 0}};
+    // A window closed where it was opened changes nothing, and the store is rewritten only for a change.
+    bool changed = false;
+    for (const auto& [key, value] : values) {
+        bool number = false;
+        if (s.value(key).toInt(&number) == value && number)
+            continue;
+        s.setValue(key, value);
+        changed = true;
+    }
+    if (changed)
+        s.sync();
 }
 
 void WindowFrame::removeLeftoverTemporaries() const

@@ -170,6 +170,25 @@ private slots:
         QVERIFY(!second.isFullScreen());
     }
 
+    // A close where the window was opened leaves the store as it was; a move is written.
+    void aSaveThatChangesNothingLeavesTheStoreAlone()
+    {
+        namespace fs = std::filesystem;
+        QWidget window;
+        window.setGeometry(123, 87, 310, 205);
+        WindowFrame frame(&window, key_);
+        frame.save();
+        const fs::path file = QFile::encodeName(store().fileName()).toStdString();
+        const fs::file_time_type longAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
+        fs::last_write_time(file, longAgo);
+        frame.save();
+        QVERIFY(fs::last_write_time(file) == longAgo);
+        window.move(140, 90);
+        frame.save();
+        QVERIFY(fs::last_write_time(file) != longAgo);
+        QCOMPARE(store().value("X").toInt(), window.frameGeometry().x());
+    }
+
     // Only the values present replace the window's own.
     void absentValuesLeaveTheWindowAlone()
     {
