@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace velmora {
 
@@ -248,21 +249,19 @@ bool isPlainBitmap(const std::string& bytes)
 }
 
 // A bitmap of that plain form read straight into an image, as Qt's reader would read it, at a fraction of the
-// cost: the backdrop is read at every start.
+// cost: the backdrop is read at every start. Its rows keep the file's three bytes a pixel, a quarter less to
+// hold than the four of Qt's reader, for the largest picture a game keeps.
 QImage plainBitmapImage(const std::string& bytes)
 {
     const auto width = static_cast<int>(little(bytes, 18, 4));
     const auto height = static_cast<int>(little(bytes, 22, 4));
-    const std::size_t row = (static_cast<std::size_t>(width) * 3 + 3) / 4 * 4;
-    QImage image(width, height, QImage::Format_RGB32);
+    const std::size_t pixels = static_cast<std::size_t>(width) * 3;
+    const std::size_t row = (pixels + 3) / 4 * 4;
+    QImage image(width, height, QImage::Format_BGR888);
     if (image.isNull())
         return image;
-    for (int y = 0; y < height; ++y) {
-        const auto* from = reinterpret_cast<const unsigned char*>(bytes.data()) + 54 + row * static_cast<std::size_t>(height - 1 - y);
-        auto* to = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < width; ++x, from += 3)
-            to[x] = qRgb(from[2], from[1], from[0]);
-    }
+    for (int y = 0; y < height; ++y)
+        std::memcpy(image.scanLine(y), bytes.data() + 54 + row * static_cast<std::size_t>(height - 1 - y), pixels);
     image.setDotsPerMeterX(static_cast<int>(little(bytes, 38, 4)));
     image.setDotsPerMeterY(static_cast<int>(little(bytes, 42, 4)));
     return image;

@@ -21,6 +21,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 namespace velmora {
 
@@ -77,6 +78,19 @@ QPixmap aidPicture(const QImage& image, qreal dpr)
     return QPixmap::fromImage(keyed);
 }
 
+// The backdrop fills the window whatever its size: stretched here, once, as a label that stretches its picture
+// itself would at its first paint, keeping two more copies of it for its paints. Kept in the picture's own
+// format, so that a bitmap's three bytes a pixel stay three.
+QPixmap stretched(QImage image, QSize size, qreal dpr)
+{
+    const QSize pixels = size * dpr;
+    if (!image.isNull() && image.size() != pixels) {
+        image = image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        image.setDevicePixelRatio(dpr);
+    }
+    return QPixmap::fromImage(std::move(image), Qt::NoFormatConversion);
+}
+
 } // namespace
 
 MainWindow::MainWindow(Game& game, QWidget* parent) : QMainWindow(parent), game_(game)
@@ -90,7 +104,6 @@ MainWindow::MainWindow(Game& game, QWidget* parent) : QMainWindow(parent), game_
 
     backdrop = new QLabel(client);
     backdrop->setGeometry(0, 0, kClientWidth, kClientHeight);
-    backdrop->setScaledContents(true);
     backdrop->setAccessibleName(QStringLiteral("Fona attēls"));
 
     fiftyFiftyPicture = makePicture(client, {288, 25}, ClickablePicture::FiftyFiftyPicture);
@@ -236,7 +249,8 @@ void MainWindow::drawPictures()
     if (game_.view().moneyBagShown && std::exchange(moneyBagDpr_, dpr) != dpr)
         moneyBag->setPixmap(QPixmap::fromImage(pictures::moneyBag(dpr)));
     if (changed(PictureId::Backdrop))
-        backdrop->setPixmap(QPixmap::fromImage(pictures::shown(PictureId::Backdrop, pictures.bytes(PictureId::Backdrop), dpr)));
+        backdrop->setPixmap(stretched(pictures::shown(PictureId::Backdrop, pictures.bytes(PictureId::Backdrop), dpr),
+                                      backdrop->size(), dpr));
 
     const std::pair<PictureId, ClickableLabel*> aids[] = {
         {PictureId::FiftyFifty, fiftyFiftyPicture}, {PictureId::Phone, phonePicture}, {PictureId::Audience, audiencePicture}};

@@ -241,6 +241,22 @@ private slots:
         QCOMPARE(bag.size(), QSize(38, 38));
     }
 
+    // A player's backdrop of any size fills the window, stretched once as it is read and held in the file's
+    // three bytes a pixel, not stretched again by its label at every paint.
+    void aBackdropOfAnotherSizeFillsTheWindow()
+    {
+        QImage players(40, 30, QImage::Format_RGB32);
+        players.fill(Qt::red);
+        QVERIFY(players.save(QString::fromStdString(folder->path() + "/Fons.bmp"), "BMP"));
+        QVERIFY(start());
+        const QPixmap shown = form().backdrop->pixmap();
+        QVERIFY(!form().backdrop->hasScaledContents());
+        QCOMPARE(shown.deviceIndependentSize().toSize(), form().backdrop->size());
+        QCOMPARE(form().backdrop->size(), QSize(622, 340));
+        QCOMPARE(shown.toImage().format(), QImage::Format_BGR888);
+        QCOMPARE(shown.toImage().pixelColor(300, 200), QColor(Qt::red));
+    }
+
     // A bitmap of the form the program writes comes back byte for byte, undecoded, and is shown as Qt reads it;
     // every other form comes back as decoding and encoding it gives, so the shortcut never changes what is
     // written.
