@@ -20,6 +20,9 @@
 #include <QTimer>
 
 #include <cstdio>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -42,6 +45,12 @@ std::filesystem::path installedData()
 
 int main(int argc, char* argv[])
 {
+#ifdef __GLIBC__
+    // A picture's file and its image are the only large blocks the game takes, and it takes them at start and
+    // gives them back. With its threshold left to move, glibc would serve the second of them from the heap after
+    // the first was given back, where a freed block stays resident; a fixed one gives every large block back.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     // Before QApplication: it would need a display, and --help and --version must answer without one.
     const CommandLineAnswer answer =
         answerCommandLine(std::vector<std::string>(argv, argv + argc), VELMORA_VERSION);
