@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
+#include <utility>
 
 namespace velmora {
 
@@ -71,12 +72,14 @@ void PictureSet::load(const PictureEncoder& asBitmap)
         file.keepFile = false;
         file.heldAsBitmap.reset();
         const auto stamp = stampOf(path(id));
+        std::optional<std::string>& bytes = readAtStart_[static_cast<std::size_t>(i)];
         try {
-            const std::optional<std::string> bytes = files::readBytes(path(id));
+            bytes = files::readBytes(path(id));
             file.missing = !bytes;
             if (bytes && stamp && asBitmap(id, *bytes) == bytes)
                 file.heldAsBitmap = stamp;
         } catch (const files::FileError&) {
+            bytes.reset();
             file.keepFile = true;
         }
         ++file.revision;
@@ -86,6 +89,7 @@ void PictureSet::load(const PictureEncoder& asBitmap)
 void PictureSet::replace(PictureId id, std::string bytes)
 {
     PictureFile& file = files_[static_cast<std::size_t>(id)];
+    readAtStart_[static_cast<std::size_t>(id)].reset();
     file.chosen = std::move(bytes);
     file.keepFile = false;
     ++file.revision;
@@ -98,6 +102,8 @@ std::string PictureSet::bytes(PictureId id) const
         return *file.chosen;
     if (file.missing || file.keepFile)
         return {};
+    if (std::optional<std::string>& read = readAtStart_[static_cast<std::size_t>(id)]; read)
+        return *std::exchange(read, std::nullopt);
     try {
         return files::readBytes(path(id)).value_or(std::string());
     } catch (const files::FileError&) {

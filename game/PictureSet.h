@@ -45,9 +45,10 @@ public:
     // its picture to the stand-in.
     void load(const PictureEncoder& asBitmap);
     void replace(PictureId id, std::string bytes);
-    // The picture's bytes as they stand: the ones chosen in this run, else its file's, read anew each time; empty
-    // where the program draws a stand-in. Only a chosen picture is kept in memory: a window keeps what it
-    // decoded, and the backdrop's file is the largest thing a start reads.
+    // The picture's bytes as they stand: the ones chosen in this run, else its file's; empty where the program
+    // draws a stand-in. Only a chosen picture is kept in memory: a window keeps what it decoded, and the
+    // backdrop's file is the largest thing a start reads. What the start read is handed to the first caller, the
+    // main window's first drawing; a later call reads the file anew.
     std::string bytes(PictureId id) const;
 
     // Writes each picture back as a bitmap, except a kept file and bytes the encoder cannot draw (a player's
@@ -59,6 +60,7 @@ public:
 private:
     std::filesystem::path folder_;
     std::array<PictureFile, kPictureCount> files_;
+    mutable std::array<std::optional<std::string>, kPictureCount> readAtStart_;
 };
 
 } // namespace velmora
