@@ -5,9 +5,10 @@
 
 #include "settings/AtomicFile.h"
 
-#include <algorithm>
 #include <array>
-#include <fstream>
+#include <filesystem>
+#include <optional>
+#include <string>
 #include <utility>
 
 namespace velmora {
@@ -17,22 +18,22 @@ namespace {
 constexpr const char* kFileNames[kPictureCount] = {"Fons.bmp", "Fifty.bmp", "Phone.bmp", "Hal.bmp"};
 
 // Asked of the file as it is now, not as it was at start: another hand may have changed it since. Compared a
-// piece at a time, so that a close holds no third copy of the backdrop.
+// piece at a time, so that no second copy of the backdrop is made for it.
 bool holds(const std::filesystem::path& path, const std::string& bytes)
 {
-    std::error_code ec;
-    if (std::filesystem::file_size(path, ec) != bytes.size() || ec)
-        return false;
-    std::ifstream in(path, std::ios::binary);
-    std::array<char, 1 << 16> piece;
-    for (std::size_t at = 0; at < bytes.size();) {
-        in.read(piece.data(), static_cast<std::streamsize>(std::min(piece.size(), bytes.size() - at)));
-        const auto got = static_cast<std::size_t>(in.gcount());
-        if (got == 0 || bytes.compare(at, got, piece.data(), got) != 0)
+    try {
+        files::InputFile in(path);
+        if (in.size() != bytes.size())
             return false;
-        at += got;
+        std::array<char, 1 << 16> piece;
+        std::size_t at = 0;
+        for (std::size_t got; (got = in.read(piece.data(), piece.size())) != 0; at += got)
+            if (at + got > bytes.size() || bytes.compare(at, got, piece.data(), got) != 0)
+                return false;
+        return at == bytes.size();
+    } catch (const files::FileError&) {
+        return false;
     }
-    return true;
 }
 
 using Stamp = std::pair<std::uintmax_t, std::filesystem::file_time_type>;
@@ -72,14 +73,19 @@ void PictureSet::load(const PictureEncoder& asBitmap)
         file.keepFile = false;
         file.heldAsBitmap.reset();
         const auto stamp = stampOf(path(id));
-        std::optional<std::string>& bytes = readAtStart_[static_cast<std::size_t>(i)];
+        std::optional<std::string>& kept = readAtStart_[static_cast<std::size_t>(i)];
+        kept.reset();
         try {
-            bytes = files::readBytes(path(id));
+            std::optional<std::string> bytes = files::readBytes(path(id));
             file.missing = !bytes;
-            if (bytes && stamp && asBitmap(id, *bytes) == bytes)
+            // Handed over and compared with the file, not with a copy: a bitmap comes back as it went in, and
+            // is kept for the window; any other picture is read again when it is drawn.
+            std::optional<std::string> bitmap = bytes ? asBitmap(id, std::move(*bytes)) : std::nullopt;
+            if (bitmap && stamp && holds(path(id), *bitmap)) {
                 file.heldAsBitmap = stamp;
+                kept = std::move(bitmap);
+            }
         } catch (const files::FileError&) {
-            bytes.reset();
             file.keepFile = true;
         }
         ++file.revision;
