@@ -4,9 +4,11 @@
 // on the same folder would undo the first one's saves.
 #pragma once
 
-#include <QLockFile>
-
 #include <filesystem>
+
+#ifdef _WIN32
+#include <QLockFile>
+#endif
 
 namespace velmora {
 
@@ -16,6 +18,9 @@ public:
     static constexpr const char* kFileName = "Velmora.lock";
 
     explicit GameFolderLock(const std::filesystem::path& folder);
+    ~GameFolderLock();
+    GameFolderLock(const GameFolderLock&) = delete;
+    GameFolderLock& operator=(const GameFolderLock&) = delete;
 
     // Whether this copy may run: it now holds the folder, or the folder cannot hold a lock at all (a read-only
     // folder keeps nothing, so nothing can be lost). False only while another running copy holds it. A lock its
@@ -24,7 +29,11 @@ public:
 
 private:
     std::filesystem::path path_;
+#ifdef _WIN32
     QLockFile lock_;
+#else
+    int held_ = -1; // the open lock file, locked for as long as this copy runs
+#endif
 };
 
 } // namespace velmora

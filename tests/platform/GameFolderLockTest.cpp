@@ -4,6 +4,7 @@
 // another machine or someone else left at the lock's name never keeps the game from starting, nor holds it up.
 #include "platform/GameFolderLock.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSysInfo>
 #include <QTemporaryDir>
@@ -39,6 +40,8 @@ private slots:
         GameFolderLock elsewhere(pathOf(other));
         QVERIFY(elsewhere.acquire());
         first.reset();
+        // A copy that ends leaves nothing of its lock in the player's folder.
+        QVERIFY(!QFile::exists(QDir(folder.path()).filePath(QLatin1String(GameFolderLock::kFileName))));
         QVERIFY(second.acquire());
     }
 
