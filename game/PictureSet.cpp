@@ -36,9 +36,7 @@ bool holds(const std::filesystem::path& path, const std::string& bytes)
     }
 }
 
-using Stamp = std::pair<std::uintmax_t, std::filesystem::file_time_type>;
-
-std::optional<Stamp> stampOf(const std::filesystem::path& path)
+std::optional<FileStamp> stampOf(const std::filesystem::path& path)
 {
     std::error_code ec;
     const std::uintmax_t size = std::filesystem::file_size(path, ec);
@@ -47,7 +45,7 @@ std::optional<Stamp> stampOf(const std::filesystem::path& path)
     const std::filesystem::file_time_type time = std::filesystem::last_write_time(path, ec);
     if (ec)
         return std::nullopt;
-    return Stamp{size, time};
+    return FileStamp{size, time};
 }
 
 } // namespace

@@ -20,6 +20,9 @@ namespace velmora {
 enum class PictureId { Backdrop, FiftyFifty, Phone, Audience };
 constexpr int kPictureCount = 4;
 
+// A file's length and time, which tell whether it has changed since.
+using FileStamp = std::pair<std::uintmax_t, std::filesystem::file_time_type>;
+
 struct PictureFile {
     std::string fileName;               // "Fons.bmp", "Fifty.bmp", "Phone.bmp", "Hal.bmp"
     std::optional<std::string> chosen;  // the bytes of a picture chosen in this run, to be written at the end
@@ -28,7 +31,7 @@ struct PictureFile {
     int revision = 0;                   // changes with every replacement, so windows know to decode again
     // The file's length and time when it was found to hold its bitmap already: while they stay, the close has
     // nothing to write and need not read it again.
-    std::optional<std::pair<std::uintmax_t, std::filesystem::file_time_type>> heldAsBitmap;
+    std::optional<FileStamp> heldAsBitmap;
 };
 
 // Given a picture and its bytes, the same picture as a bitmap file; nothing when the bytes cannot be drawn.
