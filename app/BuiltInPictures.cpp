@@ -292,7 +292,7 @@ QImage shown(PictureId id, const std::string& bytes, qreal dpr)
     return image;
 }
 
-std::optional<std::string> asBitmap(PictureId id, std::string bytes)
+std::optional<std::string> asBitmap(PictureId id, const std::string& bytes)
 {
     if (isPlainBitmap(bytes))
         return bytes;

@@ -28,7 +28,7 @@ QImage moneyBag(qreal dpr = 1);        // 25 × 25, the take-the-money picture
 QImage shown(PictureId id, const std::string& bytes, qreal dpr = 1);
 // The same as a bitmap file to write back, always at one device pixel a pixel; nothing when the bytes cannot
 // be read.
-std::optional<std::string> asBitmap(PictureId id, std::string bytes);
+std::optional<std::string> asBitmap(PictureId id, const std::string& bytes);
 
 } // namespace pictures
 

@@ -178,9 +178,9 @@ bool QtDesktop::readsExtension(const std::string& extension)
     return QImageReader::supportedImageFormats().contains(QByteArray::fromStdString(extension).toLower());
 }
 
-std::optional<std::string> QtDesktop::asBitmap(PictureId id, std::string bytes)
+std::optional<std::string> QtDesktop::asBitmap(PictureId id, const std::string& bytes)
 {
-    return pictures::asBitmap(id, std::move(bytes));
+    return pictures::asBitmap(id, bytes);
 }
 
 void QtDesktop::openHelpTopic(int topic)

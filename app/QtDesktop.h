@@ -43,7 +43,7 @@ public:
     void openAddress(const std::string& address) override;
 
     bool readsExtension(const std::string& extension) override;
-    std::optional<std::string> asBitmap(PictureId id, std::string bytes) override;
+    std::optional<std::string> asBitmap(PictureId id, const std::string& bytes) override;
 
     // Said by the window the player is in, else by the main window, once the windows show the event: a screen
     // reader speaks the focus of the redrawn window first, and then the sentence, which cuts it short, not the

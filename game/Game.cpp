@@ -123,7 +123,7 @@ void Game::openAbout()
 
 PictureEncoder Game::asBitmap() const
 {
-    return [this](PictureId id, std::string bytes) { return seams_.pictures.asBitmap(id, std::move(bytes)); };
+    return [this](PictureId id, const std::string& bytes) { return seams_.pictures.asBitmap(id, bytes); };
 }
 
 void Game::close()

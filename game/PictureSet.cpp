@@ -18,7 +18,7 @@ namespace {
 constexpr const char* kFileNames[kPictureCount] = {"Fons.bmp", "Fifty.bmp", "Phone.bmp", "Hal.bmp"};
 
 // Asked of the file as it is now, not as it was at start: another hand may have changed it since. Compared a
-// piece at a time, so that no second copy of the backdrop is made for it.
+// piece at a time, so that a close holds no third copy of a picture.
 bool holds(const std::filesystem::path& path, const std::string& bytes)
 {
     try {
@@ -34,18 +34,6 @@ bool holds(const std::filesystem::path& path, const std::string& bytes)
     } catch (const files::FileError&) {
         return false;
     }
-}
-
-std::optional<FileStamp> stampOf(const std::filesystem::path& path)
-{
-    std::error_code ec;
-    const std::uintmax_t size = std::filesystem::file_size(path, ec);
-    if (ec)
-        return std::nullopt;
-    const std::filesystem::file_time_type time = std::filesystem::last_write_time(path, ec);
-    if (ec)
-        return std::nullopt;
-    return FileStamp{size, time};
 }
 
 } // namespace
@@ -70,19 +58,14 @@ void PictureSet::load(const PictureEncoder& asBitmap)
         file.missing = false;
         file.keepFile = false;
         file.heldAsBitmap.reset();
-        const auto stamp = stampOf(path(id));
+        const std::optional<files::FileStamp> stamp = files::stampOf(path(id));
         std::optional<std::string>& kept = readAtStart_[static_cast<std::size_t>(i)];
         kept.reset();
         try {
-            std::optional<std::string> bytes = files::readBytes(path(id));
-            file.missing = !bytes;
-            // Handed over and compared with the file, not with a copy: a bitmap comes back as it went in, and
-            // is kept for the window; any other picture is read again when it is drawn.
-            std::optional<std::string> bitmap = bytes ? asBitmap(id, std::move(*bytes)) : std::nullopt;
-            if (bitmap && stamp && holds(path(id), *bitmap)) {
+            kept = files::readBytes(path(id));
+            file.missing = !kept;
+            if (kept && stamp && asBitmap(id, *kept) == kept)
                 file.heldAsBitmap = stamp;
-                kept = std::move(bitmap);
-            }
         } catch (const files::FileError&) {
             file.keepFile = true;
         }
@@ -121,22 +104,22 @@ std::vector<files::FileError> PictureSet::save(const PictureEncoder& asBitmap) c
     for (int i = 0; i < kPictureCount; ++i) {
         const auto id = static_cast<PictureId>(i);
         const PictureFile& file = (*this)[id];
-        if (file.keepFile || (!file.chosen && file.heldAsBitmap && stampOf(path(id)) == file.heldAsBitmap))
+        if (file.keepFile || (!file.chosen && file.heldAsBitmap && files::stampOf(path(id)) == file.heldAsBitmap))
             continue;
-        std::string bytes;
-        if (file.chosen) {
-            bytes = *file.chosen;
-        } else if (!file.missing) {
+        std::optional<std::string> read;
+        if (!file.chosen && !file.missing) {
             try {
-                std::optional<std::string> read = files::readBytes(path(id));
-                if (!read)
-                    continue;
-                bytes = std::move(*read);
+                read = files::readBytes(path(id));
             } catch (const files::FileError&) {
                 continue;
             }
+            if (!read)
+                continue;
         }
-        const std::optional<std::string> bitmap = asBitmap(id, std::move(bytes));
+        // The chosen picture, the file as it stands, or none for the program's own drawing.
+        const std::string none;
+        const std::string& bytes = file.chosen ? *file.chosen : read ? *read : none;
+        const std::optional<std::string> bitmap = asBitmap(id, bytes);
         if (!bitmap || holds(path(id), *bitmap))
             continue;
         try {

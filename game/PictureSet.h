@@ -7,12 +7,10 @@
 #include "settings/AtomicFile.h"
 
 #include <array>
-#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace velmora {
@@ -20,22 +18,19 @@ namespace velmora {
 enum class PictureId { Backdrop, FiftyFifty, Phone, Audience };
 constexpr int kPictureCount = 4;
 
-// A file's length and time, which tell whether it has changed since.
-using FileStamp = std::pair<std::uintmax_t, std::filesystem::file_time_type>;
-
 struct PictureFile {
     std::string fileName;               // "Fons.bmp", "Fifty.bmp", "Phone.bmp", "Hal.bmp"
     std::optional<std::string> chosen;  // the bytes of a picture chosen in this run, to be written at the end
     bool missing = false;               // there was no file: the program draws a stand-in and writes it at the end
     bool keepFile = false;              // the file exists but could not be read: never overwritten unless replaced
     int revision = 0;                   // changes with every replacement, so windows know to decode again
-    // The file's length and time when it was found to hold its bitmap already: while they stay, the close has
-    // nothing to write and need not read it again.
-    std::optional<FileStamp> heldAsBitmap;
+    // The file's stamp when it was found to hold its bitmap already: while it stays, the close has nothing to
+    // write and need not read the file again.
+    std::optional<files::FileStamp> heldAsBitmap;
 };
 
 // Given a picture and its bytes, the same picture as a bitmap file; nothing when the bytes cannot be drawn.
-using PictureEncoder = std::function<std::optional<std::string>(PictureId, std::string bytes)>;
+using PictureEncoder = std::function<std::optional<std::string>(PictureId, const std::string& bytes)>;
 
 class PictureSet {
 public:

@@ -53,7 +53,7 @@ public:
     // Whether it reads files with this extension ("png", any case).
     virtual bool readsExtension(const std::string& extension) = 0;
     // A picture as a bitmap file (its own drawing where there are no bytes); nothing when it cannot read them.
-    virtual std::optional<std::string> asBitmap(PictureId id, std::string bytes) = 0;
+    virtual std::optional<std::string> asBitmap(PictureId id, const std::string& bytes) = 0;
 };
 
 // What the player cannot see happen is told to a screen reader, as a sentence said once and not kept on show.

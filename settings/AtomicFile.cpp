@@ -25,6 +25,7 @@
 #else
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 #endif
 
@@ -227,6 +228,40 @@ std::size_t InputFile::read(char* buffer, std::size_t count)
             throw FileError(FileError::Failure::Read, path_);
     }
 #endif
+}
+
+std::optional<FileStamp> stampOf(const fs::path& path)
+{
+#ifdef _WIN32
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec))
+        return std::nullopt;
+    const auto modified = fs::last_write_time(path, ec);
+    const std::uint64_t size = fs::file_size(path, ec);
+    if (ec)
+        return std::nullopt;
+    return FileStamp{size, std::chrono::duration_cast<std::chrono::nanoseconds>(modified.time_since_epoch()).count(),
+                     0, 0, 0};
+#else
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return std::nullopt;
+    const auto nanoseconds = [](const timespec& t) { return std::int64_t(t.tv_sec) * 1000000000 + t.tv_nsec; };
+    return FileStamp{static_cast<std::uint64_t>(st.st_size), nanoseconds(st.st_mtim), nanoseconds(st.st_ctim),
+                     static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+#endif
+}
+
+std::chrono::nanoseconds sinceWritten(const FileStamp& stamp)
+{
+#ifdef _WIN32
+    const auto now = fs::file_time_type::clock::now().time_since_epoch();
+#else
+    timespec clock {};
+    ::clock_gettime(CLOCK_REALTIME, &clock);
+    const auto now = std::chrono::seconds(clock.tv_sec) + std::chrono::nanoseconds(clock.tv_nsec);
+#endif
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(now) - std::chrono::nanoseconds(stamp.modified);
 }
 
 std::optional<std::string> readBytes(const fs::path& path, std::uint64_t limit)

@@ -38,6 +38,22 @@ private:
 std::filesystem::path pathFromUtf8(std::string_view utf8);
 std::string utf8FromPath(const std::filesystem::path& path);
 
+// What tells one state of a file from another without reading it: a write moves its length, its times or its
+// identity. Windows keeps no change time that every write moves, so there it is the length and the time.
+struct FileStamp {
+    std::uint64_t size = 0;
+    std::int64_t modified = 0; // nanoseconds, on the clock `sinceWritten` reads
+    std::int64_t changed = 0;
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+
+// The stamp of a regular file; nothing for anything else, or when it cannot be looked at.
+std::optional<FileStamp> stampOf(const std::filesystem::path& path);
+// How long before now the stamped file was last written.
+std::chrono::nanoseconds sinceWritten(const FileStamp& stamp);
+
 // The file's bytes; nothing when it does not exist. Throws FileError when it exists but cannot be read, and when
 // it is anything but a regular file (a folder, a named pipe, a device) or longer than `limit`: a game folder is
 // the player's to share, and such an entry at a file's name must never hold the game up.

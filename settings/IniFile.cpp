@@ -15,11 +15,6 @@
 #include <utility>
 #include <vector>
 
-#ifndef _WIN32
-#include <sys/stat.h>
-#include <time.h>
-#endif
-
 namespace velmora {
 
 namespace fs = std::filesystem;
@@ -413,44 +408,17 @@ private:
     mutable std::mutex mutex_;
 };
 
-// What tells one state of a file from another without reading it.
-struct Stamp {
-    std::uint64_t size = 0;
-    std::int64_t modified = 0;
-    std::int64_t changed = 0;
-    std::uint64_t device = 0;
-    std::uint64_t inode = 0;
-    bool operator==(const Stamp&) const = default;
-};
-
 // A file last written this long before it was read cannot be written again within the same time stamp, even on
 // a file system that keeps times in steps of two seconds; any other change moves its change time.
 constexpr std::chrono::seconds kSettled{3};
 
 // The stamp of a regular file that has been left alone for a while; nothing for anything else.
-std::optional<Stamp> settledStamp(const fs::path& path)
+std::optional<files::FileStamp> settledStamp(const fs::path& path)
 {
-#ifdef _WIN32
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec))
+    std::optional<files::FileStamp> stamp = files::stampOf(path);
+    if (stamp && files::sinceWritten(*stamp) < kSettled)
         return std::nullopt;
-    const auto modified = fs::last_write_time(path, ec);
-    const std::uint64_t size = fs::file_size(path, ec);
-    if (ec || fs::file_time_type::clock::now() - modified < kSettled)
-        return std::nullopt;
-    return Stamp{size, static_cast<std::int64_t>(modified.time_since_epoch().count()), 0, 0, 0};
-#else
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
-        return std::nullopt;
-    const auto nanoseconds = [](const timespec& t) { return std::int64_t(t.tv_sec) * 1000000000 + t.tv_nsec; };
-    timespec now {};
-    ::clock_gettime(CLOCK_REALTIME, &now);
-    if (nanoseconds(now) - nanoseconds(st.st_mtim) < std::chrono::nanoseconds(kSettled).count())
-        return std::nullopt;
-    return Stamp{static_cast<std::uint64_t>(st.st_size), nanoseconds(st.st_mtim), nanoseconds(st.st_ctim),
-                 static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
-#endif
+    return stamp;
 }
 
 // The last few files read, kept while their stamps stay the same, so that the many reads of a start and the
@@ -460,7 +428,7 @@ public:
     // The file as it stands; nothing when it does not exist. Throws files::FileError when it cannot be read.
     std::shared_ptr<const Snapshot> get(const fs::path& path)
     {
-        const std::optional<Stamp> before = settledStamp(path);
+        const std::optional<files::FileStamp> before = settledStamp(path);
         if (before) {
             const std::lock_guard<std::mutex> lock(mutex_);
             for (const Kept& kept : kept_)
@@ -491,7 +459,7 @@ public:
 private:
     struct Kept {
         fs::path path;
-        Stamp stamp;
+        files::FileStamp stamp;
         std::shared_ptr<const Snapshot> snapshot;
     };
     static constexpr std::size_t kKept = 4;

@@ -88,7 +88,7 @@ public:
     };
 
     bool readsExtension(const std::string& extension) override { return extension == "bmp" || extension == "png"; }
-    std::optional<std::string> asBitmap(PictureId id, std::string bytes) override { return bitmap(id, bytes); }
+    std::optional<std::string> asBitmap(PictureId id, const std::string& bytes) override { return bitmap(id, bytes); }
 };
 
 class FakeScreenReader : public ScreenReader {
