@@ -67,8 +67,6 @@ bool Program::start()
     // Qt polishes every new widget at the next turn of the event loop, shown or not, and polishing a text lays
     // it out in its font; a window is polished as it is first shown instead, and most games open few of them.
     QCoreApplication::removePostedEvents(nullptr, QEvent::PolishRequest);
-
-    mainWindow->refresh();
     return true;
 }
 

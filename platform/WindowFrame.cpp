@@ -13,7 +13,6 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <string_view>
@@ -34,9 +33,8 @@ bool isStoreTemporary(std::string_view name)
         return false;
     const std::string_view suffix = name.substr(name.size() - kSuffix);
     return name.substr(name.size() - kSuffix - kConf.size(), kConf.size()) == kConf
-        && std::all_of(suffix.begin(), suffix.end(), [](char c) {
-               return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-           });
+        && suffix.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789")
+               == std::string_view::npos;
 }
 
 // `inward` is +1 for a left or top edge and -1 for a right or bottom one.

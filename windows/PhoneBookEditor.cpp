@@ -58,12 +58,10 @@ PhoneBookEditor::PhoneBookEditor(PhoneBook& phoneBook, std::function<void()> pho
         setFont(pixelFont("MS Sans Serif", 11, false));
         newName->setFont(pixelFont("MS Sans Serif", 11, true));
         newNumber->setFont(pixelFont("MS Sans Serif", 11, true));
-        {
-            // The field opens on a name of the list; which name is chosen is the editor's to say.
-            const QSignalBlocker quiet(nameList);
-            nameList->setEditable(true);
-        }
-        refresh();
+        // The field opens on a name of the list; which name is chosen is the editor's to say, as the show's
+        // redrawing does next.
+        const QSignalBlocker quiet(nameList);
+        nameList->setEditable(true);
     });
 
     problem = new QLabel(fieldPanel);
